@@ -1,0 +1,88 @@
+#include "platform/input_queue.h"
+
+#include <algorithm>
+
+namespace zentavo {
+
+void InputQueue::Push(const InputItem& item) {
+    items_.push_back(item);
+}
+
+void InputQueue::PushKey(const KeyEvent& key) {
+    Push(InputItem{InputItem::Kind::Key, key, {}});
+}
+
+void InputQueue::PushMouse(const MouseSample& mouse) {
+    Push(InputItem{InputItem::Kind::Mouse, {}, mouse});
+}
+
+void InputQueue::TypeAhead(std::string_view chars) {
+    for (char ch : chars) {
+        typeAhead_.push_back(KeyForChar(static_cast<uint8_t>(ch)));
+    }
+}
+
+void InputQueue::ApplyMouseChanges() {
+    while (mouseSeen_ && !items_.empty() && items_.front().What == InputItem::Kind::Mouse) {
+        MouseSample next = Clamp(items_.front().Mouse);
+        items_.pop_front();
+        // Motion with nothing held changes nothing anyone reads; skip it without waiting.
+        if (next != mouse_ && (next.Left || next.Right || ButtonHeld())) {
+            mouseSeen_ = false;
+        }
+        mouse_ = next;
+    }
+}
+
+bool InputQueue::PeekKey(KeyEvent& key) {
+    if (!typeAhead_.empty()) {
+        key = typeAhead_.front();
+        return true;
+    }
+    ApplyMouseChanges();
+    // A mouse change that nobody has sampled yet came first: let it be seen before the key.
+    if (!mouseSeen_ || items_.empty() || items_.front().What != InputItem::Kind::Key) {
+        return false;
+    }
+    key = items_.front().Key;
+    shift_ = key.Shift;
+    return true;
+}
+
+bool InputQueue::TakeKey(KeyEvent& key) {
+    if (!PeekKey(key)) {
+        return false;
+    }
+    if (!typeAhead_.empty()) {
+        typeAhead_.pop_front();
+    } else {
+        items_.pop_front();
+    }
+    // The keyboard keeps the Insert lock; it flips with every Ins key read.
+    if (key.Scan == ScanIns && key.Char == 0) {
+        insertLock_ = !insertLock_;
+    }
+    return true;
+}
+
+MouseSample InputQueue::SampleMouse() {
+    ApplyMouseChanges();
+    mouseSeen_ = true;
+    return mouse_;
+}
+
+void InputQueue::SetMouseLimits(int top, int bottom, int left, int right) {
+    top_ = top;
+    bottom_ = std::max(top, bottom);
+    left_ = left;
+    right_ = std::max(left, right);
+    mouse_ = Clamp(mouse_);
+}
+
+MouseSample InputQueue::Clamp(MouseSample mouse) const {
+    mouse.Row = std::clamp(mouse.Row, top_, bottom_);
+    mouse.Column = std::clamp(mouse.Column, left_, right_);
+    return mouse;
+}
+
+}  // namespace zentavo
