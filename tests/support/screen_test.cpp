@@ -4,6 +4,8 @@ namespace zentavo::testing {
 
 ScreenTest::ScreenTest() {
     SetSys(&sys);
+    Ui() = UiShared{};
+    InitUiContext(ctx);
 }
 
 ScreenTest::~ScreenTest() {
