@@ -84,7 +84,7 @@ void ConfirmExit(UiContext& ctx, std::string& keyString) {
             ctx.KeyChar = 27;
             ctx.LeftButton = 0;
             ctx.RightButton = 0;
-            keyString = "\x1b";
+            keyString.assign(1, static_cast<char>(27));
         } else {
             RestoreScreen();
         }

@@ -47,6 +47,8 @@ struct Layout {
     int Previous = 0;
     int BarKind = -1;  // -1 = no scroll bar
     std::vector<HotSpot> Spots;
+    // The last call put its background back, so nothing of this layout is on screen.
+    bool Restored = true;
 };
 
 Layout& Kept() {
@@ -290,7 +292,9 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
             return;
         }
     }
-    if (signature != ctx.ListSignature) {
+    // The signature alone is not enough: an empty list's signature is 0, the value a
+    // restoring call leaves behind.
+    if (signature != ctx.ListSignature || L.Restored) {
         run.LayOut(longest);
         ctx.ListSignature = signature;
     }
@@ -380,6 +384,7 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
         run.Items[0].clear();
     }
     HideMouse();
+    L.Restored = saveUnder;
     if (saveUnder) {
         RestoreRect(run.Own);
         ctx.ListSignature = 0;

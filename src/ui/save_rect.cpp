@@ -180,6 +180,10 @@ int SavedBlockCount() {
     return static_cast<int>(Blocks().size());
 }
 
+void ReleaseAllRects() {
+    Blocks().clear();
+}
+
 void SaveRestoreScreen(bool restore, bool save) {
     CellScreen& screen = Sys().Screen();
     if (save) {

@@ -20,6 +20,8 @@ int RestorePart(UiContext& ctx);
 void ReleaseRect(UiContext& ctx);
 // Number of blocks currently held (leak checks in tests).
 int SavedBlockCount();
+// Drops every block: a fresh start for a run that was cut short (headless tests).
+void ReleaseAllRects();
 
 // Whole screen to the shared ScreenBuffer and back; save is done first when both are set.
 void SaveRestoreScreen(bool restore, bool save);

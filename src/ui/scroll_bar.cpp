@@ -86,16 +86,14 @@ int MouseAcross(const BarGeometry& g, const MouseSample& m) {
     return g.Vertical ? m.Column : m.Row;
 }
 
-// Follows a press on the track until the button is released.
+// Follows a press on the track until the button is released; a quick click still moves
+// the thumb to the cell clicked.
 void DragTrack(UiContext& ctx, const BarGeometry& g, int count, int& position) {
     Platform& sys = Sys();
     const int len = g.TrackLength();
     const float r = Ratio(count, len);
+    MouseSample m{ctx.KeyChar, ctx.KeyCode, true, false};
     for (;;) {
-        MouseSample m = sys.SampleMouse();
-        if (!m.Left) {
-            break;
-        }
         const int t = MouseAlong(g, m) - g.First;
         if (t >= 1 && t <= len) {
             if (t == 1) {
@@ -103,9 +101,14 @@ void DragTrack(UiContext& ctx, const BarGeometry& g, int count, int& position) {
             } else if (t == len) {
                 position = count;
             } else {
-                position = std::clamp(RoundHalfEven(static_cast<double>(static_cast<float>(t) * r)), 1, count);
+                position = std::clamp(
+                    RoundHalfEven(static_cast<double>(static_cast<float>(t) * r)), 1, count);
             }
             Draw(ctx, g, count, position);
+        }
+        m = sys.SampleMouse();
+        if (!m.Left) {
+            break;
         }
         sys.WaitForInput();
     }
