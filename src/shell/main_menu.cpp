@@ -5,10 +5,11 @@
 
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
-#include "shell/main_screen.h"
+#include "ui/main_screen.h"
 #include "shell/shell_state.h"
 #include "ui/events.h"
 #include "ui/pick_list.h"
+#include "ui/popups.h"
 #include "ui/screen_text.h"
 
 namespace zentavo {
@@ -64,7 +65,7 @@ void StartUp(std::string_view commandTail) {
     ShellState& shell = Shell();
     SetCursorPosition(1, 1);
     const CommandOptions options = ParseCommandTail(commandTail);
-    shell.PrinterPort = options.PrinterPort;
+    Ui().PrinterPort = static_cast<int16_t>(options.PrinterPort);
     Ui().MonoOverride = options.Mono;
     for (size_t i = 0; i < MenuTexts.size(); ++i) {
         shell.MenuItems[i] = MenuTexts[i];
@@ -147,7 +148,20 @@ int RunZentavo(std::string_view commandTail) {
 
 void OpenMenuEntry(int entry) {
     // Screens are added here as they are built; an entry without one returns at once.
-    (void)entry;
+    UiContext& ctx = Shell().Ctx;
+    switch (entry) {
+        case CalendarEntry:
+            OpenCalendar(ctx, 0);
+            break;
+        case CalculatorEntry:
+            OpenCalculator(ctx);
+            break;
+        case NotepadEntry:
+            OpenNotepad(ctx);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace zentavo

@@ -86,6 +86,8 @@ struct UiShared {
     // confirmation has been shown, 0 otherwise.
     int16_t ExitGuard = 0;
     bool MonoOverride = false;
+    // Printer port 1-4 of every print-out, chosen on the command line.
+    int16_t PrinterPort = 1;
     // The one whole-screen save area of the pop-ups and the exit confirmation.
     CellScreen::Cells ScreenBuffer{};
     bool MouseShown = false;

@@ -1,4 +1,4 @@
-#include "shell/main_screen.h"
+#include "ui/main_screen.h"
 
 #include "ui/draw_box.h"
 #include "ui/events.h"
