@@ -184,6 +184,24 @@ void RoundDecimals(DecimalText& number, std::size_t decimals) {
     }
 }
 
+// Places the whole digits right to left, units first, into `free` positions, appending to
+// `reversed`; true when digits remain after the positions are used up. A lone "0" with no
+// position at all is simply dropped (0.5 through ".##" is ".50").
+bool PlaceWholeDigits(const std::string& whole, bool grouping, int& free, std::string& reversed) {
+    if (whole == "0" && free == 0) return false;
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        // The separator goes in before the 4th, 7th... digit and takes a position of its own.
+        if (grouping && k > 0 && k % 3 == 0 && free > 0) {
+            reversed += ',';
+            --free;
+        }
+        if (free == 0) return true;
+        reversed += whole[whole.size() - 1 - k];
+        --free;
+    }
+    return false;
+}
+
 char FillCharacter(int fillCode) {
     const int code = fillCode & 0xFF;
     return code == 0 ? ' ' : static_cast<char>(code);
@@ -206,25 +224,9 @@ std::string FormatPicture(std::string_view numberText, std::string_view picture,
     tail += number.Fraction;
     if (tmpl.TrailingSign) tail += number.Negative ? '-' : (tmpl.PlusSign ? '+' : ' ');
 
-    // The whole part is built right to left, units first. A lone "0" with no position left
-    // is simply dropped (0.5 through ".##" is ".50").
     std::string reversed;
     int free = tmpl.WholePositions;
-    bool overflow = false;
-    const std::size_t wholeDigits = number.Whole == "0" && free == 0 ? 0 : number.Whole.size();
-    for (std::size_t k = 0; k < wholeDigits; ++k) {
-        // The separator goes in before the 4th, 7th... digit and takes a position of its own.
-        if (tmpl.Grouping && k > 0 && k % 3 == 0 && free > 0) {
-            reversed += ',';
-            --free;
-        }
-        if (free == 0) {
-            overflow = true;
-            break;
-        }
-        reversed += number.Whole[number.Whole.size() - 1 - k];
-        --free;
-    }
+    const bool overflow = PlaceWholeDigits(number.Whole, tmpl.Grouping, free, reversed);
     // A leading "-" with no room left would show a negative amount as positive.
     const bool leadingMinus = number.Negative && !tmpl.TrailingSign;
     if (overflow || (leadingMinus && free == 0)) {
