@@ -1,6 +1,8 @@
 #include "platform/key_table.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zentavo {
 
@@ -143,25 +145,28 @@ KeyEvent AltKey(uint8_t letter) {
 }
 
 bool IsDecodableKey(const KeyEvent& key) {
-    KeyEvent found;
-    for (const KeySequence& entry : Table) {
-        if (entry.Key == key) {
-            return true;
-        }
-    }
-    for (int byte = 1; byte < 128; ++byte) {
-        found = KeyForByte(static_cast<uint8_t>(byte));
-        if (found == key && found.Scan + found.Char != 0) {
-            return true;
-        }
-    }
-    for (int letter = 'a'; letter <= 'z'; ++letter) {
-        if (AltKey(static_cast<uint8_t>(letter)) == key) {
-            return true;
-        }
-    }
     // A character that has no key of its own, entered as text (UTF-8 or a paste).
-    return key.Scan == 0 && key.Shift == 0 && key.Char != 0;
+    if (key.Scan == 0 && key.Shift == 0 && key.Char != 0) {
+        return true;
+    }
+    // Every other key the decoder makes, gathered once (the fuzz target asks millions of times).
+    static const std::vector<KeyEvent> known = [] {
+        std::vector<KeyEvent> keys;
+        for (const KeySequence& entry : Table) {
+            keys.push_back(entry.Key);
+        }
+        for (int byte = 1; byte < 128; ++byte) {
+            KeyEvent typed = KeyForByte(static_cast<uint8_t>(byte));
+            if (typed.Scan != 0 || typed.Char != 0) {
+                keys.push_back(typed);
+            }
+        }
+        for (int letter = 'a'; letter <= 'z'; ++letter) {
+            keys.push_back(AltKey(static_cast<uint8_t>(letter)));
+        }
+        return keys;
+    }();
+    return std::find(known.begin(), known.end(), key) != known.end();
 }
 
 }  // namespace zentavo
