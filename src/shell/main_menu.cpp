@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
+#include "shell/manual_text.h"
+#include "shell/manual_viewer.h"
 #include "ui/main_screen.h"
 #include "shell/shell_state.h"
 #include "ui/events.h"
@@ -44,6 +46,7 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
     "NotePad",
 };
 
+constexpr int ManualEntry = 1;
 constexpr int AmortizationEntry = 2;
 constexpr int CalendarEntry = 23;
 constexpr int CalculatorEntry = 24;
@@ -150,6 +153,9 @@ void OpenMenuEntry(int entry) {
     // Screens are added here as they are built; an entry without one returns at once.
     UiContext& ctx = Shell().Ctx;
     switch (entry) {
+        case ManualEntry:
+            ShowManual(ctx, ManualText());
+            break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
             break;
