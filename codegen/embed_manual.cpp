@@ -145,9 +145,8 @@ std::string CppSource(const std::string& bytes) {
            "// Code page 437, CR LF line ends; the closing 0 only keeps the array non-empty.\n"
            "constexpr unsigned char Bytes[] = {";
     for (size_t i = 0; i < bytes.size(); ++i) {
-        out << (i % 16 == 0 ? "\n    " : " ") << static_cast<unsigned>(
-                                                     static_cast<unsigned char>(bytes[i]))
-            << ',';
+        out << (i % 16 == 0 ? "\n    " : " ")
+            << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ',';
     }
     out << "\n    0};\n\n"
            "}  // namespace\n\n"

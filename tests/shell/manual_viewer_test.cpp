@@ -67,8 +67,7 @@ TEST_F(ManualViewerTest, EscAndRightClickLeaveWhileEnterAndClicksKeepItOpen) {
         {"Enter", [](HeadlessPlatform& s) { s.Press("Enter"); }, false},
         {"click on a line", [](HeadlessPlatform& s) { s.Click(5, 20); }, false},
         {"click on the frame corner", [](HeadlessPlatform& s) { s.Click(25, 80); }, false},
-        {"other keys", [](HeadlessPlatform& s) { s.Press("x").Press("F1").Press("Down"); },
-         false},
+        {"other keys", [](HeadlessPlatform& s) { s.Press("x").Press("F1").Press("Down"); }, false},
     };
     for (const Case& c : cases) {
         c.act(sys);
