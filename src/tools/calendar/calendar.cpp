@@ -56,8 +56,8 @@ bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
 }
 
 struct CalendarRun {
-    CalendarRun(UiContext& ctx, std::span<const std::string> noteTexts,
-                const DayTable& noteNumbers, DayTable& marks)
+    CalendarRun(UiContext& ctx, std::span<const std::string> noteTexts, const DayTable& noteNumbers,
+                DayTable& marks)
         : Ctx(ctx), NoteTexts(noteTexts), NoteNumbers(noteNumbers), Marks(marks) {}
 
     UiContext& Ctx;
@@ -70,8 +70,7 @@ struct CalendarRun {
     int Bottom = Top + (Legend ? 14 : 12);
     DateParts Date{};
     std::vector<HotSpot> Spots;
-    int ArrowSpot = 0;   // hot spot of the first legend arrow, 0 without the legend
-    int WindowSpot = 0;  // hot spot that counts as inside the window
+    int ArrowSpot = 0;  // hot spot of the first legend arrow, 0 without the legend
     UiContext Saved = Ctx;
     bool HasSaved = false;
 
@@ -177,13 +176,14 @@ struct CalendarRun {
                                  Short(Left + arrow + 2)});
             }
         }
+        // Last, what counts as inside: the whole window, right frame included, so that only a
+        // click beyond it closes the calendar; or the whole screen when nothing should.
         if (Ctx.ClickOutsideExits != 0) {
-            Spots.push_back({Short(Top), Short(Bottom), Short(Left),
-                             Short(Left + WindowWidth - 1)});
+            Spots.push_back(
+                {Short(Top), Short(Bottom), Short(Left), Short(Left + WindowWidth - 1)});
         } else {
             Spots.push_back({1, Short(ScreenRows), 1, Short(ScreenColumns)});
         }
-        WindowSpot = static_cast<int>(Spots.size());
     }
 
     // Applies the year limits of CalendarLimit to the shown date; false when the calendar

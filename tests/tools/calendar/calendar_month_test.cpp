@@ -12,8 +12,8 @@ TEST(CalendarMonth, MonthLengthsFollowTheGregorianLeapRule) {
         int Month, Year, Days;
     };
     const Case cases[] = {
-        {2, 1900, 28}, {2, 2000, 29}, {2, 2004, 29}, {2, 1999, 28}, {2, 2100, 28},
-        {2, 1600, 29}, {4, 2001, 30}, {6, 2001, 30}, {9, 2001, 30}, {11, 2001, 30},
+        {2, 1900, 28}, {2, 2000, 29}, {2, 2004, 29}, {2, 1999, 28},  {2, 2100, 28},
+        {2, 1600, 29}, {4, 2001, 30}, {6, 2001, 30}, {9, 2001, 30},  {11, 2001, 30},
         {1, 2001, 31}, {7, 2001, 31}, {8, 2001, 31}, {12, 2001, 31},
     };
     for (const Case& c : cases) {
@@ -38,10 +38,10 @@ TEST(CalendarMonth, WeekdayOfFirstAndLengthMatchAPlainDayCountForEveryMonth) {
                 ToDayNumber(nextMonth, 1, nextYear) - ToDayNumber(month, 1, year);
             if (WeekdayOfFirst(month, year) != expectedWeekday ||
                 MonthLength(month, year) != length || countedLength != length) {
-                ADD_FAILURE() << month << "/" << year << ": weekday "
-                              << WeekdayOfFirst(month, year) << " expected " << expectedWeekday
-                              << ", length " << MonthLength(month, year) << " expected "
-                              << length << " (day count " << countedLength << ")";
+                ADD_FAILURE() << month << "/" << year << ": weekday " << WeekdayOfFirst(month, year)
+                              << " expected " << expectedWeekday << ", length "
+                              << MonthLength(month, year) << " expected " << length
+                              << " (day count " << countedLength << ")";
                 ++failures;
             }
             daysSinceStart += length;

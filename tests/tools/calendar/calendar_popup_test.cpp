@@ -80,6 +80,15 @@ TEST_F(CalendarPopupTest, F2ShowsThisMonthWithTheKeyHelpPanel) {
     EXPECT_EQ(sys.Attr(15, 2), 52);   // the caller's frame colour
 }
 
+TEST_F(CalendarPopupTest, MonochromeOverrideColoursTheHelpAndTheCalendar) {
+    Ui().MonoOverride = true;
+    EXPECT_FALSE(Open(0));
+    EXPECT_EQ(sys.Attr(16, 4), 15);   // key help text
+    EXPECT_EQ(sys.Attr(9, 27), 15);   // calendar frame
+    EXPECT_EQ(sys.Attr(10, 30), 15);  // month name
+    EXPECT_EQ(sys.Attr(15, 47), 32);  // today
+}
+
 TEST_F(CalendarPopupTest, EscPutsTheWholeScreenBackAndOnlyTheDateChanges) {
     const UiContext caller = ctx;
     // Space outside this year's marks steps a day on.

@@ -152,7 +152,7 @@ TEST_F(CalendarTest, KeysMoveTheSelection) {
         {{2, 29, 2000}, {"Ctrl-PgDn"}, {2, 28, 2001}},
         {{1, 1, 1}, {"Ctrl-PgUp"}, {1, 1, 1}},
         {{7, 4, 1950}, {"Home"}, {1, 1, 2000}},
-        {{7, 4, 1950}, {"End"}, {12, 31, 2001}},  // the last year of the two-year table
+        {{7, 4, 1950}, {"End"}, {12, 31, 2001}},           // the last year of the two-year table
         {{5, 5, 2000}, {"x", "F1", "Tab"}, {5, 5, 2000}},  // other keys do nothing
     };
     for (const Case& c : cases) {
