@@ -40,12 +40,6 @@ constexpr std::array<RatePhase, 5> RatePhases = {{
     {true, 0.0000005f},
 }};
 
-// Rounds a solved number of payments up to the next whole number.
-float RoundUpPayments(float payments) {
-    if (payments != std::trunc(payments)) payments = ToSingle(Wide(payments) + 1.0);
-    return std::trunc(payments);
-}
-
 bool SettledValuesUsable(const AmortizationValues& values) {
     if (!std::isfinite(values.Principal) || !std::isfinite(values.Rate)) return false;
     if (!std::isfinite(values.Payment) || !std::isfinite(values.Payments)) return false;
@@ -72,6 +66,11 @@ bool AcceptValues(const AmortizationValues& values, int currentField) {
     const int given = int{IsGiven(values.Principal)} + int{IsGiven(values.Rate)} +
                       int{IsGiven(values.Payments)} + int{IsGiven(values.Payment)};
     return values.Rate < 1.0f && given >= 3 && currentField == 6 && values.Payments < 500.0f;
+}
+
+float RoundUpPayments(float payments) {
+    if (payments != std::trunc(payments)) payments = ToSingle(Wide(payments) + 1.0);
+    return std::trunc(payments);
 }
 
 float PresentValue(float rate, float payments, float payment) {

@@ -51,6 +51,9 @@ float PresentValue(float rate, float payments, float payment);
 // MaxRateSteps or the rate stops being a positive finite number.
 RateSearch SolveRate(float principal, float payments, float payment);
 
+// Rounds a solved number of payments up to the next whole number.
+float RoundUpPayments(float payments);
+
 // Settles the value left empty (none when all four are given) and rounds the number of
 // payments up to a whole number. On Solved every value is finite and the number of payments
 // lies between 1 and MaxPayments; the values are not to be used otherwise.
