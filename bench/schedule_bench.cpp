@@ -2,7 +2,6 @@
 // longest plan the solver lets through. Peak memory is reported as the process's high-water
 // resident size after the runs (counter PeakRssMiB).
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <optional>

@@ -41,8 +41,10 @@ constexpr std::array<RatePhase, 5> RatePhases = {{
 }};
 
 bool SettledValuesUsable(const AmortizationValues& values) {
-    if (!std::isfinite(values.Principal) || !std::isfinite(values.Rate)) return false;
-    if (!std::isfinite(values.Payment) || !std::isfinite(values.Payments)) return false;
+    if (!std::isfinite(values.Principal) || !std::isfinite(values.Rate))
+        return false;
+    if (!std::isfinite(values.Payment) || !std::isfinite(values.Payments))
+        return false;
     return values.Payments >= 1.0f && values.Payments <= static_cast<float>(MaxPayments);
 }
 
@@ -56,7 +58,8 @@ AmortizationValues ReadAmortizationValues(std::string_view principal, std::strin
     values.Principal = ToSingle(NumericValue(principal));
     // The percent is divided by a double-precision 100, the yearly rate by a single 12.
     values.Rate = ToSingle(NumericValue(rate) / 100.0);
-    if (values.Monthly) values.Rate = ToSingle(Wide(values.Rate) / Wide(12.0f));
+    if (values.Monthly)
+        values.Rate = ToSingle(Wide(values.Rate) / Wide(12.0f));
     values.Payments = ToSingle(NumericValue(payments));
     values.Payment = ToSingle(NumericValue(payment));
     return values;
@@ -69,7 +72,8 @@ bool AcceptValues(const AmortizationValues& values, int currentField) {
 }
 
 float RoundUpPayments(float payments) {
-    if (payments != std::trunc(payments)) payments = ToSingle(Wide(payments) + 1.0);
+    if (payments != std::trunc(payments))
+        payments = ToSingle(Wide(payments) + 1.0);
     return std::trunc(payments);
 }
 
@@ -84,11 +88,13 @@ RateSearch SolveRate(float principal, float payments, float payment) {
     float value = PresentValue(rate, payments, payment);
     for (const RatePhase& phase : RatePhases) {
         while (phase.Upwards ? value >= principal : value <= principal) {
-            if (search.Steps == MaxRateSteps) return search;
+            if (search.Steps == MaxRateSteps)
+                return search;
             const double change = Wide(rate) * Wide(phase.Step);
             rate = ToSingle(phase.Upwards ? Wide(rate) + change : Wide(rate) - change);
             ++search.Steps;
-            if (!std::isfinite(rate) || rate <= 0.0f) return search;
+            if (!std::isfinite(rate) || rate <= 0.0f)
+                return search;
             value = PresentValue(rate, payments, payment);
         }
     }
@@ -108,7 +114,8 @@ SolveOutcome SolveUnknown(AmortizationValues& values) {
             return SolveOutcome::Leave;
         }
         const RateSearch search = SolveRate(values.Principal, values.Payments, values.Payment);
-        if (!search.Found) return SolveOutcome::Leave;
+        if (!search.Found)
+            return SolveOutcome::Leave;
         values.Rate = search.Rate;
     }
     if (!IsGiven(values.Payments)) {
@@ -126,7 +133,8 @@ SolveOutcome SolveUnknown(AmortizationValues& values) {
         const double i = Wide(values.Rate);
         values.Payment = ToSingle(Wide(values.Principal) /
                                   (1.0 - std::pow(1.0 + i, -Wide(values.Payments))) * i);
-        if (values.Payment < 0.01f) values.Payment = 0.0f;
+        if (values.Payment < 0.01f)
+            values.Payment = 0.0f;
     }
     return SettledValuesUsable(values) ? SolveOutcome::Solved : SolveOutcome::Refuse;
 }

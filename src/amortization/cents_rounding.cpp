@@ -33,18 +33,21 @@ DecimalDigits SplitNumberText(std::string_view text) {
             point = static_cast<int>(number.Digits.size());
         } else if (c == 'E' || c == 'D') {
             std::size_t start = pos + 1;
-            if (start < text.size() && text[start] == '+') ++start;
+            if (start < text.size() && text[start] == '+')
+                ++start;
             std::from_chars(text.data() + start, text.data() + text.size(), exponent);
             break;
         }
     }
-    if (point < 0) point = static_cast<int>(number.Digits.size());
+    if (point < 0)
+        point = static_cast<int>(number.Digits.size());
     number.PointPosition = point + exponent;
     return number;
 }
 
 char DigitAt(const DecimalDigits& number, int index) {
-    if (index < 0 || index >= static_cast<int>(number.Digits.size())) return '0';
+    if (index < 0 || index >= static_cast<int>(number.Digits.size()))
+        return '0';
     return number.Digits[static_cast<std::size_t>(index)];
 }
 
@@ -53,7 +56,8 @@ char DigitAt(const DecimalDigits& number, int index) {
 std::string CentsDigits(const DecimalDigits& number, char& decider) {
     const int whole = number.PointPosition;
     std::string cents;
-    if (whole <= 0) cents.push_back('0');
+    if (whole <= 0)
+        cents.push_back('0');
     for (int index = 0; index < whole; ++index) cents.push_back(DigitAt(number, index));
     cents.push_back(DigitAt(number, whole));
     cents.push_back(DigitAt(number, whole + 1));
@@ -78,15 +82,18 @@ void IncrementDigits(std::string& digits) {
 }  // namespace
 
 float RoundToCents(float value) {
-    if (!std::isfinite(value)) return value;
+    if (!std::isfinite(value))
+        return value;
     const DecimalDigits number = SplitNumberText(NumberText(value));
     char decider = '0';
     std::string cents = CentsDigits(number, decider);
-    if (decider >= '5') IncrementDigits(cents);
+    if (decider >= '5')
+        IncrementDigits(cents);
 
     std::string text;
     text.reserve(cents.size() + 2);
-    if (number.Negative) text.push_back('-');
+    if (number.Negative)
+        text.push_back('-');
     text.append(cents, 0, cents.size() - 2);
     text.push_back('.');
     text.append(cents, cents.size() - 2, 2);

@@ -54,10 +54,11 @@ bool RelabelPeriods(std::vector<std::string>& lines, int day, int month, int yea
     const bool numbers = day == NumberDay;
     const bool years = day == CalendarDay && frequency == "Y";
     const bool months = day == CalendarDay && frequency == "M";
-    if (!numbers && !years && !months) return false;
+    if (!numbers && !years && !months)
+        return false;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const int period = static_cast<int>(k + 1);
-        const std::string label = numbers  ? PeriodNumberLabel(period)
+        const std::string label = numbers ? PeriodNumberLabel(period)
                                   : years ? PeriodYearLabel(period, year)
                                           : PeriodMonthLabel(period, month, year);
         std::string& line = lines[k];

@@ -65,12 +65,15 @@ std::optional<ScheduleTable> ComputeSchedule(float principal, float rate, int pa
         entry.CumulativePrincipal = cumulativePrincipal;
         entry.CumulativeInterest = cumulativeInterest;
         entry.Remaining = balance;
-        if (!IsFinite(entry)) return std::nullopt;
-        if (!(balance < table.Payment)) continue;
+        if (!IsFinite(entry))
+            return std::nullopt;
+        if (!(balance < table.Payment))
+            continue;
         if (k + 1 < table.Entries.size()) {
             ScheduleEntry& last = table.Entries[k + 1];
             last = FinalEntry(principal, rate, balance, cumulativeInterest, table.Payment);
-            if (!IsFinite(last) || !std::isfinite(table.Payment)) return std::nullopt;
+            if (!IsFinite(last) || !std::isfinite(table.Payment))
+                return std::nullopt;
         }
         break;
     }

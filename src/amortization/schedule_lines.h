@@ -17,7 +17,7 @@ inline constexpr std::string_view ScheduleHeading2 =
 // The settled values as the summary box shows them and the page header repeats them.
 struct SummaryTexts {
     std::string Principal;
-    std::string Rate;  // yearly, in percent
+    std::string Rate;     // yearly, in percent
     std::string Payment;  // absolute value
     std::string Payments;
 };

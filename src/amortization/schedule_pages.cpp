@@ -16,7 +16,8 @@ constexpr int EmptyLinesAfterPage = 4;
 // past the end of the line.
 void Overwrite(std::string& line, std::size_t column, std::string_view text, std::size_t limit) {
     const std::size_t start = column - 1;
-    if (start >= line.size()) return;
+    if (start >= line.size())
+        return;
     const std::size_t count = std::min({text.size(), limit, line.size() - start});
     line.replace(start, count, text.substr(0, count));
 }
@@ -33,9 +34,9 @@ void AppendLine(std::string& out, std::string_view line) {
 
 // Both outputs lay out the same pages; they differ only in what opens a page, what closes a
 // full page and what follows the last line.
-std::string PagedText(const std::vector<std::string>& header,
-                      const std::vector<std::string>& lines, std::string_view pageStart,
-                      std::string_view fullPageEnd, std::string_view end) {
+std::string PagedText(const std::vector<std::string>& header, const std::vector<std::string>& lines,
+                      std::string_view pageStart, std::string_view fullPageEnd,
+                      std::string_view end) {
     std::string out;
     int counter = 0;
     for (const std::string& line : lines) {
@@ -94,7 +95,8 @@ std::string PrinterText(const std::vector<std::string>& header,
     return PagedText(header, lines, formFeed, "", formFeed);
 }
 
-std::string FileText(const std::vector<std::string>& header, const std::vector<std::string>& lines) {
+std::string FileText(const std::vector<std::string>& header,
+                     const std::vector<std::string>& lines) {
     std::string emptyLines;
     for (int i = 0; i < EmptyLinesAfterPage; ++i) emptyLines += LineEnd;
     return PagedText(header, lines, "", emptyLines, "");

@@ -134,8 +134,7 @@ TEST(AmortizationSolver, FailuresLeaveOrRefuse) {
         {"principal per payment not below the payment", Values(10000, 0, 12, 500),
          SolveOutcome::Leave},
         // The present value never falls to a negative principal; the search must still end.
-        {"rate search with a negative principal", Values(-10000, 0, 12, 500),
-         SolveOutcome::Leave},
+        {"rate search with a negative principal", Values(-10000, 0, 12, 500), SolveOutcome::Leave},
         // One period's interest is 100, and 100.3 exceeds 100.2.
         {"payment not 0.3 % above the interest", Values(10000, 12, 0, 100.2f),
          SolveOutcome::Refuse},

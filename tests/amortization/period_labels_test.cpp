@@ -28,12 +28,24 @@ TEST(PeriodLabels, CalendarChoicesRelabelThePeriodColumn) {
         std::vector<std::string> column;
     };
     const Case cases[] = {
-        {"day 15, monthly, from November 1999", 15, 11, 1999, "M",
+        {"day 15, monthly, from November 1999",
+         15,
+         11,
+         1999,
+         "M",
          {"Nov-99", "Dec-99", "Jan-00", "Feb-00"}},
-        {"day 15, monthly, a year that ends in 0x", 15, 1, 2005, "M",
+        {"day 15, monthly, a year that ends in 0x",
+         15,
+         1,
+         2005,
+         "M",
          {"Jan-05", "Feb-05", "Mar-05", "Apr-05"}},
         {"day 15, yearly, from 1994", 15, 6, 1994, "Y", {" 1994 ", " 1995 ", " 1996 ", " 1997 "}},
-        {"day 1 brings the numbers back", 1, 3, 2001, "M",
+        {"day 1 brings the numbers back",
+         1,
+         3,
+         2001,
+         "M",
          {"     1", "     2", "     3", "     4"}},
     };
     for (const Case& c : cases) {

@@ -1,18 +1,18 @@
 #include "amortization/report_titles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace zentavo {
 namespace {
 
 // A private directory per test, removed afterwards.
 class ReportTitlesFile : public testing::Test {
-protected:
+   protected:
     void SetUp() override {
         const std::string name = "zentavo_titles_" + std::to_string(getpid()) + "_" +
                                  testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -38,9 +38,11 @@ TEST_F(ReportTitlesFile, FilesOfManyAndFewLines) {
         ReportTitles titles;
     };
     const Case cases[] = {
-        {"seven lines: the first five", "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n",
+        {"seven lines: the first five",
+         "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n",
          {"one", "two", "three", "four", "five"}},
-        {"two lines: the rest empty", "Jane Q. Borrower\r\n12 Main Street\r\n",
+        {"two lines: the rest empty",
+         "Jane Q. Borrower\r\n12 Main Street\r\n",
          {"Jane Q. Borrower", "12 Main Street", "", "", ""}},
         {"line feeds only, last line unended", "a\nb  \n\nd", {"a", "b  ", "", "d", ""}},
         {"empty file", "", {"", "", "", "", ""}},

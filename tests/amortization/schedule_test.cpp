@@ -13,9 +13,9 @@ namespace zentavo {
 namespace {
 
 std::vector<std::string> LinesFor(float principal, float rate, int payments, float payment) {
-    const std::optional<ScheduleTable> table =
-        ComputeSchedule(principal, rate, payments, payment);
-    if (!table) return {};
+    const std::optional<ScheduleTable> table = ComputeSchedule(principal, rate, payments, payment);
+    if (!table)
+        return {};
     return BuildScheduleLines(*table);
 }
 
@@ -110,8 +110,7 @@ TEST(Schedule, EdgePlans) {
          }},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> lines =
-            LinesFor(c.principal, c.rate, c.payments, c.payment);
+        const std::vector<std::string> lines = LinesFor(c.principal, c.rate, c.payments, c.payment);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.payments)) << c.name;
         const std::vector<std::string> tail(lines.end() - static_cast<long>(c.lines.size()),
                                             lines.end());
