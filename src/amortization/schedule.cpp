@@ -1,6 +1,5 @@
 #include "amortization/schedule.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstddef>
 
@@ -43,7 +42,8 @@ ScheduleEntry FinalEntry(float principal, float rate, float balance, float cumul
 
 std::optional<ScheduleTable> ComputeSchedule(float principal, float rate, int payments,
                                              float payment) {
-    assert(payments >= 0 && payments <= MaxPayments);
+    if (payments < 0 || payments > MaxPayments)
+        return std::nullopt;
     ScheduleTable table;
     table.Entries.resize(static_cast<std::size_t>(payments));
     table.Payment = payment;

@@ -22,8 +22,8 @@ struct ScheduleTable {
 // Computes the period-by-period table for principal `principal`, `rate` per period,
 // `payments` periods (at most MaxPayments) and `payment` per period. When the balance drops
 // below the payment before the last period, the next period pays it off and ends the table.
-// Empty when any amount overflows to infinity or is not a number (a savings plan at a high
-// rate over many periods can).
+// Empty when `payments` lies outside 0..MaxPayments, or when any amount overflows to infinity
+// or is not a number (a savings plan at a high rate over many periods can).
 std::optional<ScheduleTable> ComputeSchedule(float principal, float rate, int payments,
                                              float payment);
 

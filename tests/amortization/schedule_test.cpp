@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "amortization/amortization_solver.h"
 #include "amortization/schedule_lines.h"
 #include "format/number_text.h"
 
@@ -123,6 +124,12 @@ TEST(Schedule, OverflowingBalanceGivesNoTable) {
     EXPECT_FALSE(ComputeSchedule(3e38f, 0.5f, 10, -1.0f));
     EXPECT_FALSE(ComputeSchedule(1e30f, 0.99f, 499, -1.0f));
     EXPECT_TRUE(ComputeSchedule(1e30f, 0.01f, 12, -1.0f));
+}
+
+TEST(Schedule, LengthOutsideTheLimitGivesNoTable) {
+    EXPECT_FALSE(ComputeSchedule(1000.0f, 0.01f, -1, 100.0f));
+    EXPECT_FALSE(ComputeSchedule(1000.0f, 0.01f, MaxPayments + 1, 100.0f));
+    EXPECT_TRUE(ComputeSchedule(1000.0f, 0.01f, MaxPayments, 100.0f));
 }
 
 TEST(ScheduleSummary, TextsForTheBoxAndThePageHeader) {
