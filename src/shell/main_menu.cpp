@@ -9,6 +9,7 @@
 #include "shell/manual_viewer.h"
 #include "ui/main_screen.h"
 #include "shell/shell_state.h"
+#include "tools/calendar/calendar_popup.h"
 #include "ui/events.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
@@ -129,6 +130,10 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
 }
 
 }  // namespace
+
+void InstallPopupTools() {
+    Popups().Calendar = CalendarPopup;
+}
 
 int RunZentavo(std::string_view commandTail) {
     StartUp(commandTail);
