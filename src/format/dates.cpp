@@ -48,14 +48,16 @@ DatePart ReadPart(std::string_view text, std::size_t& pos) {
     DatePart part;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (c == ' ') continue;
+        if (c == ' ')
+            continue;
         if (c < '0' || c > '9') {
             part.EndedBySeparator = true;
             ++pos;
             break;
         }
         part.HasDigits = true;
-        if (part.Value < PartCap) part.Value = part.Value * 10 + (c - '0');
+        if (part.Value < PartCap)
+            part.Value = part.Value * 10 + (c - '0');
     }
     return part;
 }
@@ -74,15 +76,19 @@ std::optional<DateParts> ParseDate(std::string_view text) {
     }
     // An empty year would otherwise read as 0 and pass for 2000.
     const DatePart year = ReadPart(text, pos);
-    if (!year.HasDigits || year.EndedBySeparator) return std::nullopt;
+    if (!year.HasDigits || year.EndedBySeparator)
+        return std::nullopt;
     const int fullYear = ExpandTwoDigitYear(year.Value);
-    if (fullYear > 9999) return std::nullopt;
+    if (fullYear > 9999)
+        return std::nullopt;
     return DateParts{month.Value, day.Value, fullYear};
 }
 
 int ExpandTwoDigitYear(int year) {
-    if (year >= 0 && year <= 49) return year + 2000;
-    if (year >= 50 && year <= 99) return year + 1900;
+    if (year >= 0 && year <= 49)
+        return year + 2000;
+    if (year >= 50 && year <= 99)
+        return year + 1900;
     return year;
 }
 
@@ -101,7 +107,8 @@ std::int32_t ToDayNumber(const DateParts& date) {
 std::optional<DateParts> FromDayNumber(std::int32_t dayNumber) {
     // Day number CountOrigin itself would come out as 1 March of year 0 a second time, so the
     // count starts one day later.
-    if (dayNumber < FirstDayNumber || dayNumber > LastDayNumber) return std::nullopt;
+    if (dayNumber < FirstDayNumber || dayNumber > LastDayNumber)
+        return std::nullopt;
     const std::int32_t f = 4 * (dayNumber - CountOrigin) - 1;
     const std::int32_t century = f / 146097;
     const std::int32_t e = (f % 146097) | 3;
@@ -143,9 +150,11 @@ std::string FormatDate(const DateParts& date) {
 
 std::string AddDays(std::string_view dateText, int days) {
     const std::optional<DateParts> date = ParseDate(dateText);
-    if (!date) return {};
+    if (!date)
+        return {};
     const std::int64_t target = DayNumberOf(date->Month, date->Day, date->Year) + days;
-    if (target < FirstDayNumber || target > LastDayNumber) return {};
+    if (target < FirstDayNumber || target > LastDayNumber)
+        return {};
     const std::optional<DateParts> result = FromDayNumber(static_cast<std::int32_t>(target));
     return result ? FormatDate(*result) : std::string();
 }
@@ -153,7 +162,8 @@ std::string AddDays(std::string_view dateText, int days) {
 std::int32_t DaysBetween(std::string_view first, std::string_view second) {
     const std::optional<DateParts> from = ParseDate(first);
     const std::optional<DateParts> to = ParseDate(second);
-    if (!from || !to) return 0;
+    if (!from || !to)
+        return 0;
     return ToDayNumber(*to) - ToDayNumber(*from);
 }
 

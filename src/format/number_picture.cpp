@@ -61,7 +61,8 @@ PictureTemplate ReadPicture(std::string_view picture) {
             case '+':
             case '-':
                 // Once a "+" has set the sign, later sign characters are ignored entirely.
-                if (tmpl.PlusSign) break;
+                if (tmpl.PlusSign)
+                    break;
                 tmpl.PlusSign = c == '+';
                 if (i + 1 == picture.size()) {
                     tmpl.TrailingSign = true;
@@ -134,7 +135,8 @@ std::optional<DecimalText> ReadNumberText(std::string_view text) {
             (sawPoint ? number.Fraction : number.Whole).push_back(c);
         }
     }
-    if (number.Whole.empty() && number.Fraction.empty()) return std::nullopt;
+    if (number.Whole.empty() && number.Fraction.empty())
+        return std::nullopt;
 
     const char letter = next();
     if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
@@ -144,21 +146,26 @@ std::optional<DecimalText> ReadNumberText(std::string_view text) {
             exponentNegative = text[pos] == '-';
             ++pos;
         }
-        if (!IsDigit(next())) return std::nullopt;
+        if (!IsDigit(next()))
+            return std::nullopt;
         int exponent = 0;
         for (char c = next(); IsDigit(c); c = next()) {
             ++pos;
-            if (exponent < ExponentClamp) exponent = exponent * 10 + (c - '0');
+            if (exponent < ExponentClamp)
+                exponent = exponent * 10 + (c - '0');
         }
-        if (exponent > ExponentClamp) exponent = ExponentClamp;
+        if (exponent > ExponentClamp)
+            exponent = ExponentClamp;
         ShiftPoint(number, exponentNegative ? -exponent : exponent);
     }
-    if (next() != '\0') return std::nullopt;
+    if (next() != '\0')
+        return std::nullopt;
 
     const std::size_t firstSignificant = number.Whole.find_first_not_of('0');
-    number.Whole.erase(0, firstSignificant == std::string::npos ? number.Whole.size()
-                                                                : firstSignificant);
-    if (number.Whole.empty()) number.Whole.push_back('0');
+    number.Whole.erase(
+        0, firstSignificant == std::string::npos ? number.Whole.size() : firstSignificant);
+    if (number.Whole.empty())
+        number.Whole.push_back('0');
     return number;
 }
 
@@ -188,14 +195,16 @@ void RoundDecimals(DecimalText& number, std::size_t decimals) {
 // `reversed`; true when digits remain after the positions are used up. A lone "0" with no
 // position at all is simply dropped (0.5 through ".##" is ".50").
 bool PlaceWholeDigits(const std::string& whole, bool grouping, int& free, std::string& reversed) {
-    if (whole == "0" && free == 0) return false;
+    if (whole == "0" && free == 0)
+        return false;
     for (std::size_t k = 0; k < whole.size(); ++k) {
         // The separator goes in before the 4th, 7th... digit and takes a position of its own.
         if (grouping && k > 0 && k % 3 == 0 && free > 0) {
             reversed += ',';
             --free;
         }
-        if (free == 0) return true;
+        if (free == 0)
+            return true;
         reversed += whole[whole.size() - 1 - k];
         --free;
     }
@@ -210,19 +219,25 @@ char FillCharacter(int fillCode) {
 }  // namespace
 
 std::string FormatPicture(std::string_view numberText, std::string_view picture, int fillCode) {
-    if (picture.empty() || picture.size() >= TextLimit) return {};
-    if (numberText.empty() || numberText.size() > TextLimit) return {};
+    if (picture.empty() || picture.size() >= TextLimit)
+        return {};
+    if (numberText.empty() || numberText.size() > TextLimit)
+        return {};
     const PictureTemplate tmpl = ReadPicture(picture);
-    if (tmpl.WholePositions + tmpl.Decimals == 0 && !tmpl.HasPoint) return {};
+    if (tmpl.WholePositions + tmpl.Decimals == 0 && !tmpl.HasPoint)
+        return {};
     std::optional<DecimalText> read = ReadNumberText(numberText);
-    if (!read) return {};
+    if (!read)
+        return {};
     DecimalText& number = *read;
     RoundDecimals(number, static_cast<std::size_t>(tmpl.Decimals));
 
     std::string tail;
-    if (tmpl.HasPoint) tail += '.';
+    if (tmpl.HasPoint)
+        tail += '.';
     tail += number.Fraction;
-    if (tmpl.TrailingSign) tail += number.Negative ? '-' : (tmpl.PlusSign ? '+' : ' ');
+    if (tmpl.TrailingSign)
+        tail += number.Negative ? '-' : (tmpl.PlusSign ? '+' : ' ');
 
     std::string reversed;
     int free = tmpl.WholePositions;

@@ -11,8 +11,10 @@ namespace {
 // value correctly, so a single is rounded from the float itself, never from a widened copy.
 template <typename Real>
 std::string FormatReal(Real value, int precision, char exponentLetter) {
-    if (!std::isfinite(value)) return {};
-    if (value == Real(0)) return " 0";
+    if (!std::isfinite(value))
+        return {};
+    if (value == Real(0))
+        return " 0";
 
     char scientific[64];
     const auto converted = std::to_chars(scientific, scientific + sizeof scientific, value,
@@ -23,12 +25,15 @@ std::string FormatReal(Real value, int precision, char exponentLetter) {
     int significant = 0;
     const char* pos = scientific;
     const bool negative = *pos == '-';
-    if (negative) ++pos;
+    if (negative)
+        ++pos;
     for (; *pos != 'e'; ++pos) {
-        if (*pos != '.') digits[significant++] = *pos;
+        if (*pos != '.')
+            digits[significant++] = *pos;
     }
     ++pos;
-    if (*pos == '+') ++pos;
+    if (*pos == '+')
+        ++pos;
     int exponent = 0;
     std::from_chars(pos, converted.ptr, exponent);
     while (significant > 1 && digits[significant - 1] == '0') --significant;
@@ -69,7 +74,8 @@ std::string FormatReal(Real value, int precision, char exponentLetter) {
         text[length++] = exponentLetter;
         text[length++] = exponent < 0 ? '-' : '+';
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) text[length++] = '0';
+        if (magnitude < 10)
+            text[length++] = '0';
         const auto written = std::to_chars(text + length, text + sizeof text, magnitude);
         length = static_cast<int>(written.ptr - text);
     }

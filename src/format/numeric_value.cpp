@@ -68,13 +68,16 @@ double NumericValue(std::string_view text) {
         }
         sawDigit = true;
         if (significant.empty() && c == '0') {
-            if (sawPoint) --magnitude;
+            if (sawPoint)
+                --magnitude;
             continue;
         }
         significant.push_back(c);
-        if (!sawPoint) ++magnitude;
+        if (!sawPoint)
+            ++magnitude;
     }
-    if (!sawDigit) return 0.0;
+    if (!sawDigit)
+        return 0.0;
 
     const char letter = reader.Peek();
     if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
@@ -89,21 +92,25 @@ double NumericValue(std::string_view text) {
         for (char c = reader.Peek(); IsDigit(c); c = reader.Peek()) {
             reader.Take();
             exponentDigits = true;
-            if (exponent < ExponentCap) exponent = exponent * 10 + (c - '0');
+            if (exponent < ExponentCap)
+                exponent = exponent * 10 + (c - '0');
         }
-        if (exponentDigits) magnitude += exponentNegative ? -exponent : exponent;
+        if (exponentDigits)
+            magnitude += exponentNegative ? -exponent : exponent;
     }
 
     while (!significant.empty() && significant.back() == '0') significant.pop_back();
-    if (significant.empty()) return 0.0;
+    if (significant.empty())
+        return 0.0;
     const double largest = std::numeric_limits<double>::max();
-    if (magnitude > MagnitudeOverflow) return negative ? -largest : largest;
-    if (magnitude < MagnitudeUnderflow) return 0.0;
+    if (magnitude > MagnitudeOverflow)
+        return negative ? -largest : largest;
+    if (magnitude < MagnitudeUnderflow)
+        return 0.0;
 
     std::string canonical = "0." + significant + "e";
     char exponentText[24];
-    const auto written =
-        std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude);
+    const auto written = std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude);
     canonical.append(exponentText, written.ptr);
     double value = 0.0;
     const auto result =

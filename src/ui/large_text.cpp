@@ -26,7 +26,8 @@ void PrintLarge(const UiContext& ctx, std::string_view text) {
         for (int r = 0; r < 5; ++r) {
             std::string line;
             for (int c = 0; c < glyph->Width; ++c) {
-                line += static_cast<char>(glyph->Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                line +=
+                    static_cast<char>(glyph->Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
             }
             line += ' ';
             PrintAtColor(line, row + r, col, ctx.TextColor);

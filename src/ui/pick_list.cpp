@@ -84,8 +84,7 @@ struct ListRun {
     void BlankSlot(int slot) const {
         const int col = Own.Column + 2 + (slot / L.RowsPerColumn) * L.EntryWidth;
         const int row = Own.Row + 1 + slot % L.RowsPerColumn;
-        PrintAtColor(std::string(static_cast<size_t>(L.EntryWidth), ' '), row, col,
-                     Own.TextColor);
+        PrintAtColor(std::string(static_cast<size_t>(L.EntryWidth), ' '), row, col, Own.TextColor);
     }
 
     void LayOut(int longest) {
@@ -315,8 +314,8 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
                 break;
             }
         }
-        if (ctx.KeyCode == 0 && ctx.KeyChar == 0 && ctx.LeftButton == 0 &&
-            ctx.RightButton == 0 && key.empty()) {
+        if (ctx.KeyCode == 0 && ctx.KeyChar == 0 && ctx.LeftButton == 0 && ctx.RightButton == 0 &&
+            key.empty()) {
             continue;
         }
         if (ctx.LeftButton != 0) {

@@ -89,8 +89,8 @@ int CopyBack(const std::vector<uint8_t>& block, const Rect& part, int destRow, i
     CellScreen& screen = Sys().Screen();
     for (int r = part.Top; r <= part.Bottom; ++r) {
         for (int c = part.Left; c <= part.Right; ++c) {
-            size_t at = HeaderBytes +
-                        2 * static_cast<size_t>((r - saved.Top) * width + (c - saved.Left));
+            size_t at =
+                HeaderBytes + 2 * static_cast<size_t>((r - saved.Top) * width + (c - saved.Left));
             Cell& cell = screen.At(dest.Top + r - part.Top, dest.Left + c - part.Left);
             cell.Char = block[at];
             cell.Attr = block[at + 1];

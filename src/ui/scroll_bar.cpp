@@ -101,8 +101,8 @@ void DragTrack(UiContext& ctx, const BarGeometry& g, int count, int& position) {
             } else if (t == len) {
                 position = count;
             } else {
-                position = std::clamp(
-                    RoundHalfEven(static_cast<double>(static_cast<float>(t) * r)), 1, count);
+                position = std::clamp(RoundHalfEven(static_cast<double>(static_cast<float>(t) * r)),
+                                      1, count);
             }
             Draw(ctx, g, count, position);
         }

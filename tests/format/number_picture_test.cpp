@@ -61,7 +61,7 @@ TEST(NumberPicture, ReadsEveryPictureCharacter) {
         {"-5", "###+", "  5-"},
         {" 5", "###-", "  5 "},
         {" 5", "-###", "   5"},
-        {" 5", "+#-##", "  +5"},       // a sign after "+" is ignored, position and all
+        {" 5", "+#-##", "  +5"},        // a sign after "+" is ignored, position and all
         {" 1.234", "##.#.#", " 1.23"},  // a later point takes no position
         {" 1.234", "##.#,#", " 1.23"},  // so does a comma right of the point
         {" 1234", "###,#", "1,234"},    // grouping counts digits, wherever the comma stands
@@ -136,7 +136,9 @@ TEST(NumberPicture, FillsWithTheGivenCharacter) {
     EXPECT_EQ(FormatPicture(" 5", "####", '*'), "***5");
     EXPECT_EQ(FormatPicture("12.5", "$$###.##", '*'), "*$12.50");
     EXPECT_EQ(FormatPicture(" 5", "####", 0), "   5");
-    EXPECT_EQ(FormatPicture(" 5", "$##", 250), "$\xFA" "5");
+    EXPECT_EQ(FormatPicture(" 5", "$##", 250),
+              "$\xFA"
+              "5");
 }
 
 TEST(NumberPicture, HugeExponentsStayCheap) {
@@ -156,24 +158,15 @@ TEST(NumberPicture, UnusableInputGivesTheEmptyText) {
     EXPECT_EQ(FormatPicture(longNumber.substr(1), "#"), "%1");
     const std::string infinity = NumberText(std::numeric_limits<double>::infinity());
     ExpectAll({
-        {" 1", "", ""},
-        {" 1", longPicture.c_str(), ""},
-        {" 1", "$", ""},
-        {" 1", "+", ""},
-        {" 1", "$-", ""},
-        {"", "###", ""},
-        {longNumber, "###", ""},
-        {"1.2.3", "###", ""},
-        {"--5", "###", ""},
-        {"+-5", "###", ""},
-        {"5-", "###", ""},
-        {" ", "###", ""},
-        {".", "###", ""},
-        {"1E", "###", ""},
-        {"1E+", "###", ""},
-        {"1.5x", "###", ""},
-        {"Inf", "###", ""},
-        {"NaN", "###", ""},
+        {" 1", "", ""},          {" 1", longPicture.c_str(), ""},
+        {" 1", "$", ""},         {" 1", "+", ""},
+        {" 1", "$-", ""},        {"", "###", ""},
+        {longNumber, "###", ""}, {"1.2.3", "###", ""},
+        {"--5", "###", ""},      {"+-5", "###", ""},
+        {"5-", "###", ""},       {" ", "###", ""},
+        {".", "###", ""},        {"1E", "###", ""},
+        {"1E+", "###", ""},      {"1.5x", "###", ""},
+        {"Inf", "###", ""},      {"NaN", "###", ""},
         {infinity, "###", ""},
     });
 }

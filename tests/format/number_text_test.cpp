@@ -100,7 +100,8 @@ TEST(NumberText, ReadsBackThroughNumericValue) {
         ASSERT_EQ(NumericValue(NumberText(value)), expected) << NumberText(value);
 
         const auto single = static_cast<float>(value);
-        if (!std::isfinite(single)) continue;
+        if (!std::isfinite(single))
+            continue;
         std::snprintf(rounded, sizeof rounded, "%.6e", static_cast<double>(single));
         float expectedSingle = 0.0f;
         std::from_chars(rounded, rounded + sizeof rounded, expectedSingle);

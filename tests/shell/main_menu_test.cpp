@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell_state.h"
-#include "ui/popups.h"
 #include "support/screen_test.h"
+#include "ui/popups.h"
 
 namespace zentavo {
 namespace {
@@ -155,8 +155,8 @@ TEST_F(MainMenuTest, CommandTailOptions) {
         int port;
         bool mono;
     } cases[] = {
-        {"", 1, false}, {"43m", 4, true}, {"2 3", 3, false},  {"  M", 1, true},
-        {"m3", 3, true}, {"2", 2, false},   {"x4 2", 4, false}, {"hello", 1, false},
+        {"", 1, false},  {"43m", 4, true}, {"2 3", 3, false},  {"  M", 1, true},
+        {"m3", 3, true}, {"2", 2, false},  {"x4 2", 4, false}, {"hello", 1, false},
     };
     for (const Case& c : cases) {
         CommandOptions options = ParseCommandTail(c.tail);

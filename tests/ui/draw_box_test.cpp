@@ -57,19 +57,20 @@ TEST_F(DrawBoxTest, MainMenuBoxShadesBandAndStrip) {
         EXPECT_EQ(sys.Attr(r, 49), 8) << r;
     }
     EXPECT_EQ(sys.Text(23, 5, 1), ".");
-    EXPECT_EQ(ShadedOutside(10, 3, 22, 47), 45 + 2 * 12);  // rows 11-22 of the strip, row 23 in the band
+    EXPECT_EQ(ShadedOutside(10, 3, 22, 47),
+              45 + 2 * 12);  // rows 11-22 of the strip, row 23 in the band
 }
 
 TEST_F(DrawBoxTest, ShadowThatWouldLeaveTheScreenIsDropped) {
     struct Case {
         int top, left, bottom, right, side, shaded;
     } cases[] = {
-        {20, 10, 25, 30, 0, 0},          // band below row 25, strip reaching row 26
+        {20, 10, 25, 30, 0, 0},   // band below row 25, strip reaching row 26
         {20, 10, 24, 30, 0, 29},  // both fit; they share two corner cells
-        {1, 10, 5, 30, 2, 0},            // band above row 1, strip reaching row 0
-        {5, 2, 9, 20, 1, 0},             // shifted left off the screen: neither fits
-        {5, 10, 9, 79, 0, 0},            // strip past column 80, band to column 81
-        {2, 10, 6, 30, 3, 29},   // upper left, all on screen
+        {1, 10, 5, 30, 2, 0},     // band above row 1, strip reaching row 0
+        {5, 2, 9, 20, 1, 0},      // shifted left off the screen: neither fits
+        {5, 10, 9, 79, 0, 0},     // strip past column 80, band to column 81
+        {2, 10, 6, 30, 3, 29},    // upper left, all on screen
     };
     for (const Case& c : cases) {
         sys.Screen().Fill(Cell{'.', 7});

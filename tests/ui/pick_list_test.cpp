@@ -70,8 +70,15 @@ TEST_F(PickListTest, SelectionTwentyScrollsByWindowsThenUpScrollsByOneLine) {
     EXPECT_FALSE(RunList());
     EXPECT_EQ(sys.Text(11, 5, 8), "Entry 12");
     EXPECT_EQ(sys.Attr(19, 5), 78);  // entry 20
-    sys.Press("Up").Press("Up").Press("Up").Press("Up").Press("Up").Press("Up").Press("Up")
-        .Press("Up").Press("Up");
+    sys.Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up")
+        .Press("Up");
     EXPECT_FALSE(Run([&] { PickList(ctx, items, {}, exitKeys); }));
     EXPECT_EQ(sys.Text(11, 5, 8), "Entry 11");
     EXPECT_EQ(sys.Text(21, 5, 8), "Entry 21");
@@ -160,7 +167,7 @@ TEST_F(PickListTest, ScrollBarTrackAndArrowsMoveTheList) {
     }
     const std::string entry = sys.Text(highlighted, 5, 8);
     const int number = std::stoi(entry.substr(6));
-    EXPECT_GE(number, 6);   // about 9 steps in half a second
+    EXPECT_GE(number, 6);  // about 9 steps in half a second
     EXPECT_LE(number, 12);
 }
 

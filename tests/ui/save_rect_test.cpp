@@ -14,8 +14,8 @@ class SaveRectTest : public testing::ScreenTest {
     void SetUp() override {
         for (int r = 1; r <= 25; ++r) {
             for (int c = 1; c <= 80; ++c) {
-                sys.Screen().At(r, c) = Cell{static_cast<uint8_t>('A' + (r + c) % 26),
-                                             static_cast<uint8_t>(r + c)};
+                sys.Screen().At(r, c) =
+                    Cell{static_cast<uint8_t>('A' + (r + c) % 26), static_cast<uint8_t>(r + c)};
             }
         }
         original = sys.Screen().All();
