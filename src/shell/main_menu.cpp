@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calculators/loan_payment.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "ui/main_screen.h"
@@ -45,6 +46,7 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
 };
 
 constexpr int AmortizationEntry = 2;
+constexpr int LoanPaymentEntry = 3;
 constexpr int CalendarEntry = 23;
 constexpr int CalculatorEntry = 24;
 constexpr int NotepadEntry = 25;
@@ -150,6 +152,9 @@ void OpenMenuEntry(int entry) {
     // Screens are added here as they are built; an entry without one returns at once.
     UiContext& ctx = Shell().Ctx;
     switch (entry) {
+        case LoanPaymentEntry:
+            LoanPaymentScreen(ctx);
+            break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
             break;

@@ -106,8 +106,8 @@ TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
         {[](HeadlessPlatform& s) { s.Click(25, 20); }, 24},
         {[](HeadlessPlatform& s) { s.Click(25, 40); }, 23},
         {[](HeadlessPlatform& s) { s.Click(25, 55); }, 25},
-        // No label under column 5: the highlighted entry opens.
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5); }, 3},
+        // No label under column 5: the highlighted entry opens (the loan screen, left by Esc).
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5).Press("Esc"); }, 3},
         {[](HeadlessPlatform& s) { s.Press("Down").Press("Enter"); }, 2},
         {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4},
     };
