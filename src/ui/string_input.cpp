@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/events.h"
+#include "ui/input_mask.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
 
@@ -16,97 +17,6 @@
 namespace zentavo {
 
 namespace {
-
-constexpr uint8_t EndMarker = '!';
-constexpr uint8_t FixedPosition = ' ';
-
-uint8_t ClassOf(uint8_t maskCode) {
-    return maskCode > 128 ? static_cast<uint8_t>(maskCode - 128) : maskCode;
-}
-
-bool IsRequired(uint8_t maskCode) {
-    return maskCode > 128;
-}
-
-bool IsDigit(uint8_t ch) {
-    return ch >= '0' && ch <= '9';
-}
-
-bool IsUpper(uint8_t ch) {
-    return ch >= 'A' && ch <= 'Z';
-}
-
-bool IsLower(uint8_t ch) {
-    return ch >= 'a' && ch <= 'z';
-}
-
-uint8_t ToUpper(uint8_t ch) {
-    return IsLower(ch) ? static_cast<uint8_t>(ch - 32) : ch;
-}
-
-uint8_t ToLower(uint8_t ch) {
-    return IsUpper(ch) ? static_cast<uint8_t>(ch + 32) : ch;
-}
-
-// What a letter class makes of ch: letters change case, digits and blanks pass when the
-// class takes them; -1 when refused.
-int LetterClass(uint8_t cls, uint8_t ch) {
-    const bool upper = IsUpper(cls);
-    const uint8_t kind = ToUpper(cls);
-    if (IsUpper(ch) || IsLower(ch)) {
-        return upper ? ToUpper(ch) : ToLower(ch);
-    }
-    if (IsDigit(ch) && (kind == 'C' || kind == 'D')) {
-        return ch;
-    }
-    if (ch == ' ' && (kind == 'B' || kind == 'D')) {
-        return ch;
-    }
-    return -1;
-}
-
-// The character a position with this mask code stores for ch, or -1 when it refuses ch.
-int Accept(uint8_t maskCode, uint8_t ch, std::string_view allowed, uint8_t fill) {
-    if (IsRequired(maskCode) && (ch == ' ' || ch == fill)) {
-        return -1;
-    }
-    const uint8_t cls = ClassOf(maskCode);
-    switch (cls) {
-        case '#':
-            return IsDigit(ch) || ch == '-' || ch == '.' || ch == ' ' ? ch : -1;
-        case '9':
-            return IsDigit(ch) ? ch : -1;
-        case '@':
-            return IsDigit(ch) || ch == ' ' ? ch : -1;
-        case 'A':
-        case 'a':
-        case 'B':
-        case 'b':
-        case 'C':
-        case 'c':
-        case 'D':
-        case 'd':
-            return LetterClass(cls, ch);
-        case '*':
-            return allowed.find(static_cast<char>(ch)) != std::string_view::npos ? ch : -1;
-        case FixedPosition:
-        case EndMarker:
-            return -1;
-        default:
-            return ch;  // "?" and every other mask character take anything
-    }
-}
-
-// Positions that shift together on insert and delete: the same mask character, or a
-// letter class and its other-case partner.
-bool SameRun(uint8_t a, uint8_t b) {
-    if (a == b) {
-        return true;
-    }
-    const uint8_t cls = ClassOf(a);
-    const bool letterClass = ToUpper(cls) >= 'A' && ToUpper(cls) <= 'D';
-    return letterClass && IsRequired(a) == IsRequired(b) && (a ^ 0x20) == b;
-}
 
 bool IsDelimiter(char ch) {
     return ch == ' ' || ch == '.' || ch == '\\' || ch == '/' || ch == '"' || ch == '\0';
@@ -372,7 +282,7 @@ class FieldEditor {
                 ++pos_;
             }
         }
-        const int stored = readOnly_ ? -1 : Accept(MaskAt(pos_), ch, allowed_, fill_);
+        const int stored = readOnly_ ? -1 : MaskAccept(MaskAt(pos_), ch, allowed_, fill_);
         if (stored < 0) {
             ErrorSound();
             return;
@@ -391,7 +301,7 @@ class FieldEditor {
     // The last position of the run of same-mask positions that starts at pos.
     int RunEnd(int pos) const {
         int last = pos;
-        while (last < length_ && SameRun(MaskAt(pos), MaskAt(last + 1))) {
+        while (last < length_ && SameMaskRun(MaskAt(pos), MaskAt(last + 1))) {
             ++last;
         }
         return last;
@@ -411,7 +321,7 @@ class FieldEditor {
             if (Empty(q)) {
                 continue;
             }
-            const int stored = Accept(MaskAt(q), CharAt(q), allowed_, fill_);
+            const int stored = MaskAccept(MaskAt(q), CharAt(q), allowed_, fill_);
             At(q) = stored < 0 ? ' ' : static_cast<char>(stored);
         }
     }
@@ -478,7 +388,7 @@ class FieldEditor {
     // that does not and the edit goes on.
     bool RequiredFilled() {
         for (int q = 1; q < length_; ++q) {
-            if (IsRequired(MaskAt(q)) && (CharAt(q) == ' ' || Empty(q))) {
+            if (MaskRequired(MaskAt(q)) && (CharAt(q) == ' ' || Empty(q))) {
                 pos_ = q;
                 return false;
             }
