@@ -6,10 +6,12 @@
 #include "calculators/loan_payment.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
-#include "ui/main_screen.h"
+#include "shell/manual_text.h"
+#include "shell/manual_viewer.h"
 #include "shell/shell_state.h"
 #include "tools/calendar/calendar_popup.h"
 #include "ui/events.h"
+#include "ui/main_screen.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
 #include "ui/screen_text.h"
@@ -46,6 +48,7 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
     "NotePad",
 };
 
+constexpr int ManualEntry = 1;
 constexpr int AmortizationEntry = 2;
 constexpr int LoanPaymentEntry = 3;
 constexpr int CalendarEntry = 23;
@@ -157,6 +160,9 @@ void OpenMenuEntry(int entry) {
     // Screens are added here as they are built; an entry without one returns at once.
     UiContext& ctx = Shell().Ctx;
     switch (entry) {
+        case ManualEntry:
+            ShowManual(ctx, ManualText());
+            break;
         case LoanPaymentEntry:
             LoanPaymentScreen(ctx);
             break;

@@ -1,0 +1,76 @@
+#include "shell/manual_viewer.h"
+
+#include <array>
+
+#include "ui/events.h"
+#include "ui/main_screen.h"
+#include "ui/pick_list.h"
+
+namespace zentavo {
+
+namespace {
+
+// The list ends on a chosen line (Enter, or a click whose release leaves no key behind) as
+// well as on Esc; only Esc and the right click, which reads as Esc, close the viewer.
+bool KeepsViewerOpen(const UiContext& ctx) {
+    const bool chosenByClick = ctx.KeyChar == 0 && ctx.KeyCode == 0;
+    return chosenByClick || (ctx.KeyChar >= 1 && ctx.KeyChar <= 24);
+}
+
+void SetListWindow(UiContext& ctx) {
+    ctx.Row = 1;
+    ctx.Column = 1;
+    ctx.LastRow = 25;
+    ctx.LastColumn = 80;
+    ctx.FrameStyle = 5;
+    ctx.FrameColor = 31;
+    ctx.ShadowColor = 8;
+    ctx.ShadowSide = 0;
+    ctx.TextColor = 31;
+    ctx.HighlightColor = 78;
+    ApplyMonoOverride(ctx);
+    ctx.NoSaveUnder = 0;
+    // The window fills the screen, so the only cells "outside" it are the frame's corner
+    // column; a click there must not close the manual.
+    ctx.ClickOutsideExits = 0;
+}
+
+}  // namespace
+
+std::vector<std::string> ManualLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        if (lines.size() == ManualLineLimit) {
+            lines.back() = ManualCutNote;
+            break;
+        }
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line.empty() ? std::string_view(" ") : line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ShowManual(UiContext& ctx, std::string_view text) {
+    std::vector<std::string> lines = ManualLines(text);
+    ctx.Selection = 1;
+    ClearBand(ctx, 1);
+    DrawTitleBanner(ctx);
+    SetListWindow(ctx);
+    Ui().ExitGuard = 1;
+    const std::array<std::string, 1> exitKeys = {KeyString(0, 27)};
+    do {
+        PickList(ctx, lines, {}, exitKeys);
+        WaitButtonsUp();
+    } while (KeepsViewerOpen(ctx));
+}
+
+}  // namespace zentavo
