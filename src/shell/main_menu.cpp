@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calculators/loan_payment.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -49,6 +50,7 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
 
 constexpr int ManualEntry = 1;
 constexpr int AmortizationEntry = 2;
+constexpr int LoanPaymentEntry = 3;
 constexpr int CalendarEntry = 23;
 constexpr int CalculatorEntry = 24;
 constexpr int NotepadEntry = 25;
@@ -160,6 +162,9 @@ void OpenMenuEntry(int entry) {
     switch (entry) {
         case ManualEntry:
             ShowManual(ctx, ManualText());
+            break;
+        case LoanPaymentEntry:
+            LoanPaymentScreen(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);

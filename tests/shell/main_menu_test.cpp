@@ -110,9 +110,11 @@ TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
         {[](HeadlessPlatform& s) { s.Click(25, 20); }, 24, "Calculator"},
         {[](HeadlessPlatform& s) { s.Click(25, 40); }, 23, "Calendar"},
         {[](HeadlessPlatform& s) { s.Click(25, 55); }, 25, "NotePad"},
-        // No label under column 5: the highlighted entry opens.
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5); }, 3, "Loan"},
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter"); }, 3, "Loan"},
+        // No label under column 5: the highlighted entry opens (the loan screen, left by Esc).
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5).Press("Esc"); }, 3,
+         "Loan"},
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter").Press("Esc"); },
+         3, "Loan"},
         {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4, "Tax-Free"},
         // A click outside the menu window acts on the highlighted entry too.
         {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60); }, 2, "Amortization"},

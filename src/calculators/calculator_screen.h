@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/ui_context.h"
+
+namespace zentavo {
+
+// Every small calculator is one framed window of prompts, masked input fields and result
+// lines that are worked out again each time the user leaves a field. A screen is described
+// by the data below; RunCalculatorScreen draws it and runs the shared loop.
+
+// A text at a screen position (1-based row and column).
+struct ScreenText {
+    int16_t Row = 0;
+    int16_t Column = 0;
+    std::string_view Text;
+};
+
+struct InputField {
+    int16_t Row = 0;
+    int16_t Column = 0;
+    std::string_view Mask;
+    std::string_view Allowed = "";  // what a "*" mask position accepts
+    std::string_view Start = "";    // the text the field opens with
+};
+
+// Cells blanked before the results are shown again.
+struct ResultArea {
+    int16_t Row = 0;
+    int16_t Column = 0;
+    int16_t Width = 15;
+};
+
+// A number shown through a picture; a result line may bring its own prompt.
+struct ResultLine {
+    int16_t Row = 0;
+    int16_t Column = 0;
+    std::string_view Picture;
+    ScreenText Label = {};  // printed in the prompt colour when the result is shown
+};
+
+// What a screen's formulas read: the field texts and their NumericValue, field 1 first.
+class CalculatorInputs {
+   public:
+    CalculatorInputs(std::span<const std::string> texts, std::span<const double> numbers)
+        : texts_(texts), numbers_(numbers) {}
+    const std::string& Text(int field) const {
+        return texts_[static_cast<size_t>(field - 1)];
+    }
+    double Number(int field) const {
+        return numbers_[static_cast<size_t>(field - 1)];
+    }
+
+   private:
+    std::span<const std::string> texts_;
+    std::span<const double> numbers_;
+};
+
+// One value per result line, in order; an empty entry leaves its line blank.
+using CalculatorResults = std::span<std::optional<double>>;
+
+struct CalculatorScreen {
+    // Window rows Top..Bottom, columns Left..Right; the title goes on the row above it.
+    int16_t Top = 11;
+    int16_t Bottom = 20;
+    int16_t Left = 6;
+    int16_t Right = 60;
+    ScreenText Title;
+    std::span<const ScreenText> Prompts;
+    std::span<const InputField> Fields;
+    std::span<const ResultArea> Areas;
+    std::span<const ResultLine> Results;
+    // Replaces field texts that lie outside the screen's limits; may be null.
+    void (*ApplyLimits)(std::span<std::string> values) = nullptr;
+    // Works out the results. False when the inputs fail the screen's guards: every result
+    // line stays blank.
+    bool (*Compute)(const CalculatorInputs& inputs, CalculatorResults results) = nullptr;
+};
+
+// Draws the screen and runs it until Esc (or a right click). F1, F2, F3 and clicks on their
+// status-line labels open the pop-up tools over it and come back to the same field.
+void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen);
+
+}  // namespace zentavo
