@@ -334,8 +334,7 @@ void Step::Backspace() {
         // on the rounded product, so 0.3 gives 0.03 although 0.3 * 10 is 2.9999999999999996.
         const double tenth = S.EntryValue * 10;
         const double nearest = std::nearbyint(tenth);
-        const double cents =
-            std::fabs(tenth - nearest) < 1e-6 ? std::trunc(nearest / 10) : std::trunc(tenth / 10);
+        const double cents = std::fabs(tenth - nearest) < 1e-6 ? nearest : std::trunc(tenth);
         double value = Tidy(cents / 100);
         if (std::fabs(value) < static_cast<double>(CentThreshold)) value = 0;
         S.EntryValue = value;
