@@ -91,14 +91,19 @@ bool IsDigit(char c) {
 
 // Moves the point of digits[0, pointIndex) . digits[pointIndex, end) by `shift` places.
 void ShiftPoint(DecimalText& number, int shift) {
-    std::string digits = number.Whole + number.Fraction;
+    // Appends rather than operator+ on strings: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about the latter.
+    std::string digits = number.Whole;
+    digits += number.Fraction;
     const long point = static_cast<long>(number.Whole.size()) + shift;
     const auto length = static_cast<long>(digits.size());
     if (point <= 0) {
-        number.Whole = "0";
-        number.Fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
+        number.Whole.assign(1, '0');
+        number.Fraction.assign(static_cast<std::size_t>(-point), '0');
+        number.Fraction += digits;
     } else if (point >= length) {
-        number.Whole = digits + std::string(static_cast<std::size_t>(point - length), '0');
+        number.Whole = digits;
+        number.Whole.append(static_cast<std::size_t>(point - length), '0');
         number.Fraction.clear();
     } else {
         number.Whole = digits.substr(0, static_cast<std::size_t>(point));
@@ -153,7 +158,7 @@ std::optional<DecimalText> ReadNumberText(std::string_view text) {
     const std::size_t firstSignificant = number.Whole.find_first_not_of('0');
     number.Whole.erase(0, firstSignificant == std::string::npos ? number.Whole.size()
                                                                 : firstSignificant);
-    if (number.Whole.empty()) number.Whole = "0";
+    if (number.Whole.empty()) number.Whole.push_back('0');
     return number;
 }
 
@@ -179,6 +184,24 @@ void RoundDecimals(DecimalText& number, std::size_t decimals) {
     }
 }
 
+// Places the whole digits right to left, units first, into `free` positions, appending to
+// `reversed`; true when digits remain after the positions are used up. A lone "0" with no
+// position at all is simply dropped (0.5 through ".##" is ".50").
+bool PlaceWholeDigits(const std::string& whole, bool grouping, int& free, std::string& reversed) {
+    if (whole == "0" && free == 0) return false;
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        // The separator goes in before the 4th, 7th... digit and takes a position of its own.
+        if (grouping && k > 0 && k % 3 == 0 && free > 0) {
+            reversed += ',';
+            --free;
+        }
+        if (free == 0) return true;
+        reversed += whole[whole.size() - 1 - k];
+        --free;
+    }
+    return false;
+}
+
 char FillCharacter(int fillCode) {
     const int code = fillCode & 0xFF;
     return code == 0 ? ' ' : static_cast<char>(code);
@@ -201,29 +224,16 @@ std::string FormatPicture(std::string_view numberText, std::string_view picture,
     tail += number.Fraction;
     if (tmpl.TrailingSign) tail += number.Negative ? '-' : (tmpl.PlusSign ? '+' : ' ');
 
-    // The whole part is built right to left, units first. A lone "0" with no position left
-    // is simply dropped (0.5 through ".##" is ".50").
     std::string reversed;
     int free = tmpl.WholePositions;
-    bool overflow = false;
-    const std::size_t wholeDigits = number.Whole == "0" && free == 0 ? 0 : number.Whole.size();
-    for (std::size_t k = 0; k < wholeDigits; ++k) {
-        // The separator goes in before the 4th, 7th... digit and takes a position of its own.
-        if (tmpl.Grouping && k > 0 && k % 3 == 0 && free > 0) {
-            reversed += ',';
-            --free;
-        }
-        if (free == 0) {
-            overflow = true;
-            break;
-        }
-        reversed += number.Whole[number.Whole.size() - 1 - k];
-        --free;
-    }
+    const bool overflow = PlaceWholeDigits(number.Whole, tmpl.Grouping, free, reversed);
     // A leading "-" with no room left would show a negative amount as positive.
     const bool leadingMinus = number.Negative && !tmpl.TrailingSign;
     if (overflow || (leadingMinus && free == 0)) {
-        return "%" + std::string(reversed.rbegin(), reversed.rend()) + tail;
+        std::string field(1, '%');
+        field.append(reversed.rbegin(), reversed.rend());
+        field += tail;
+        return field;
     }
 
     if (tmpl.Dollar == DollarKind::Floating && free > (leadingMinus ? 1 : 0)) {
@@ -238,7 +248,8 @@ std::string FormatPicture(std::string_view numberText, std::string_view picture,
 
     std::string field = tmpl.Dollar == DollarKind::Fixed ? "$" : "";
     field.append(reversed.rbegin(), reversed.rend());
-    return field + tail;
+    field += tail;
+    return field;
 }
 
 std::string FormatPicture(std::string_view numberText, std::string_view picture) {

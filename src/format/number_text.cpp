@@ -14,61 +14,66 @@ std::string FormatReal(Real value, int precision, char exponentLetter) {
     if (!std::isfinite(value)) return {};
     if (value == Real(0)) return " 0";
 
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, precision - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    char scientific[64];
+    const auto converted = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                         std::chars_format::scientific, precision - 1);
 
     // The scientific text is "[-]d.ddde±xx": collect the digits and the exponent.
-    std::string digits;
-    std::size_t pos = 0;
-    const bool negative = scientific[0] == '-';
+    char digits[24];
+    int significant = 0;
+    const char* pos = scientific;
+    const bool negative = *pos == '-';
     if (negative) ++pos;
-    while (pos < scientific.size() && scientific[pos] != 'e') {
-        if (scientific[pos] != '.') digits.push_back(scientific[pos]);
-        ++pos;
+    for (; *pos != 'e'; ++pos) {
+        if (*pos != '.') digits[significant++] = *pos;
     }
+    ++pos;
+    if (*pos == '+') ++pos;
     int exponent = 0;
-    const char* exponentStart = scientific.data() + pos + 1;
-    if (*exponentStart == '+') ++exponentStart;
-    std::from_chars(exponentStart, scientific.data() + scientific.size(), exponent);
+    std::from_chars(pos, converted.ptr, exponent);
+    while (significant > 1 && digits[significant - 1] == '0') --significant;
 
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int significant = static_cast<int>(digits.size());
-
-    std::string text(1, negative ? '-' : ' ');
+    // Built in a fixed buffer: the longest text is the sign, 15 digits, a point and a
+    // five-character exponent.
+    char text[32];
+    int length = 0;
+    text[length++] = negative ? '-' : ' ';
+    const auto put = [&text, &length](const char* from, int count) {
+        for (int i = 0; i < count; ++i) text[length++] = from[i];
+    };
+    const auto zeros = [&text, &length](int count) {
+        for (int i = 0; i < count; ++i) text[length++] = '0';
+    };
     const bool wholeFits = exponent >= 0 && exponent < precision;
     const bool fractionFits = exponent < 0 && -exponent - 1 + significant <= precision;
     if (wholeFits) {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= wholeDigits) {
-            text += digits;
-            text.append(wholeDigits - digits.size(), '0');
+        const int wholeDigits = exponent + 1;
+        if (significant <= wholeDigits) {
+            put(digits, significant);
+            zeros(wholeDigits - significant);
         } else {
-            text.append(digits, 0, wholeDigits);
-            text += '.';
-            text.append(digits, wholeDigits);
+            put(digits, wholeDigits);
+            text[length++] = '.';
+            put(digits + wholeDigits, significant - wholeDigits);
         }
     } else if (fractionFits) {
-        text += '.';
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
+        text[length++] = '.';
+        zeros(-exponent - 1);
+        put(digits, significant);
     } else {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += '.';
-            text.append(digits, 1);
+        text[length++] = digits[0];
+        if (significant > 1) {
+            text[length++] = '.';
+            put(digits + 1, significant - 1);
         }
-        text += exponentLetter;
-        text += exponent < 0 ? '-' : '+';
+        text[length++] = exponentLetter;
+        text[length++] = exponent < 0 ? '-' : '+';
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) text += '0';
-        char exponentDigits[8];
-        const auto written =
-            std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
-        text.append(exponentDigits, written.ptr);
+        if (magnitude < 10) text[length++] = '0';
+        const auto written = std::to_chars(text + length, text + sizeof text, magnitude);
+        length = static_cast<int>(written.ptr - text);
     }
-    return text;
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 }  // namespace
