@@ -19,11 +19,6 @@ namespace {
 constexpr uint8_t CharBackspace = 8;
 constexpr uint8_t CharEnter = 13;
 
-// Drops the sign of a zero, so that N on 0 or 0 * -5 never shows "0-".
-double Tidy(double value) {
-    return value + 0.0;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -138,7 +133,6 @@ struct Step {
                 S.Accumulator += operand;
                 break;
         }
-        S.Accumulator = Tidy(S.Accumulator);
         return true;
     }
 
@@ -288,7 +282,7 @@ void Step::Percent() {
     if (S.HexMode) return Refuse();
     ShowSymbol('%');
     Print(S.EntryText.empty() ? NoEntryOperandLine('%') : OperandLine(EntryDisplay(), '%'));
-    S.EntryValue = Tidy(S.Accumulator * S.EntryValue / 100);
+    S.EntryValue = S.Accumulator * S.EntryValue / 100;
     // The entry is now the percentage, so the "=" line shows what is added.
     if (!S.EntryText.empty()) S.EntryText = NumberText(S.EntryValue);
     ShowEntry();
@@ -296,11 +290,11 @@ void Step::Percent() {
 
 void Step::Negate() {
     if (S.Entering) {
-        S.EntryValue = Tidy(-S.EntryValue);
+        S.EntryValue = -S.EntryValue;
         S.EntryText = NumberText(S.EntryValue);
         return ShowEntry();
     }
-    S.Accumulator = Tidy(-S.Accumulator);
+    S.Accumulator = -S.Accumulator;
     ShowTotal();
 }
 
@@ -327,7 +321,7 @@ void Step::Backspace() {
     if (S.EntryText.empty()) return Refuse();
     S.EntryText = Trimmed(S.EntryText);
     if (S.HexMode) {
-        S.EntryValue = Tidy(std::trunc(S.EntryValue / 16));
+        S.EntryValue = std::trunc(S.EntryValue / 16);
         S.EntryText = NumberText(S.EntryValue);
     } else if (S.DollarMode) {
         // A tenth of the entry cut to whole cents (1.23 gives 0.12). The cents are counted
@@ -335,7 +329,7 @@ void Step::Backspace() {
         const double tenth = S.EntryValue * 10;
         const double nearest = std::nearbyint(tenth);
         const double cents = std::fabs(tenth - nearest) < 1e-6 ? nearest : std::trunc(tenth);
-        double value = Tidy(cents / 100);
+        double value = cents / 100;
         if (std::fabs(value) < static_cast<double>(CentThreshold)) value = 0;
         S.EntryValue = value;
         S.EntryText = NumberText(S.EntryValue);
@@ -383,7 +377,7 @@ void Step::Reformat(bool leavingHex, bool integerNegative) {
         if (integerNegative) S.Accumulator = IntegerNegative(S.Accumulator);
         return;
     }
-    if (leavingHex) S.Accumulator = Tidy(std::floor(S.Accumulator));
+    if (leavingHex) S.Accumulator = std::floor(S.Accumulator);
     if (integerNegative) S.Accumulator = IntegerNegative(S.Accumulator);
     ShowTotal();
 }

@@ -52,7 +52,7 @@ TEST(CalcEngine, ChainArithmeticWithoutPrecedence) {
         {"200+10%=", "220", 0},
         {"200-10%=", "180", 0},
         {"200+10%", "20", 0},
-        {"0N", "0", 0},       // a negated zero never shows a sign
+        {"0N", "0", 0},       // a negated zero shows no sign
         {"3*0N=", "0", 0},
     });
 }
@@ -182,7 +182,7 @@ TEST(CalcEngine, DollarEntry) {
         {"$123.45", "123.45", 0},
         {"$123.456", "1234.56", 0},  // past the cents, digits shift in again
         {"$123\b", "0.12", 0},
-        {"$30\b", "0.03", 0},        // 0.3 / 10 cut to cents, despite 2.9999999999999996
+        {"$340\b", "0.34", 0},       // 3.40 is 3.3999999999999995 after cash entry
         {"$3\b", "0.00", 0},         // below a cent becomes 0
         {"$123N\b", "0.12-", 0},     // a negative entry keeps its sign
         {"$1.2.", "1.20", 1},
@@ -225,7 +225,7 @@ TEST(CalcEngine, HexMode) {
         {"7/2=T", "4", 0},      // shown rounded, halves to even
         {"7/2=TT", "3", 0},     // leaving hex keeps the whole part
         {"7/2=TT+1=", "4", 0},  // and it is the whole part that is kept
-        {"T1N=I", "FFFF", 0},   // I does nothing in hex mode
+        {"T1N=I+1=", "0", 0},  // I does nothing in hex mode
     });
 }
 
