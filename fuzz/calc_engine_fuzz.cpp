@@ -19,11 +19,12 @@ using zentavo::KeyEvent;
 const std::vector<KeyEvent>& KeyTable() {
     static const std::vector<KeyEvent> keys = [] {
         std::vector<KeyEvent> table;
-        for (const char c : std::string("0123456789ABCDEF.+-*/=%N$TIZXSMRDH\b\r\x1b" "9999000")) {
+        for (const char c : std::string("0123456789ABCDEF.+-*/=%N$TIZXSMRDH\b\r\x1b"
+                                        "9999000")) {
             table.push_back(zentavo::KeyForChar(static_cast<uint8_t>(c)));
         }
-        for (const uint8_t scan : {zentavo::ScanAltF, zentavo::ScanCtrlLeft,
-                                   zentavo::ScanCtrlRight, zentavo::ScanDel, zentavo::ScanF5}) {
+        for (const uint8_t scan : {zentavo::ScanAltF, zentavo::ScanCtrlLeft, zentavo::ScanCtrlRight,
+                                   zentavo::ScanDel, zentavo::ScanF5}) {
             table.push_back(zentavo::ExtendedKey(scan));
         }
         return table;
@@ -32,7 +33,8 @@ const std::vector<KeyEvent>& KeyTable() {
 }
 
 void Check(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 void CheckState(const zentavo::CalculatorState& state, const zentavo::CalcReaction& reaction) {
@@ -64,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         const uint8_t byte = data[i];
         // High bytes are any character at all; the rest pick from the table.
-        const KeyEvent key = byte >= 0xE0 && i + 1 < size
-                                 ? KeyEvent{byte, data[++i], 0}
-                                 : table[byte % table.size()];
+        const KeyEvent key = byte >= 0xE0 && i + 1 < size ? KeyEvent{byte, data[++i], 0}
+                                                          : table[byte % table.size()];
         const zentavo::CalcReaction reaction = zentavo::CalculatorKey(state, key, exitKeys);
         CheckState(state, reaction);
         // Closing and reopening keeps the state.

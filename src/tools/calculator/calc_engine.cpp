@@ -30,13 +30,15 @@ char UpperCase(uint8_t code) {
 
 std::string Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const std::size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
 }
 
 std::string KeyText(const KeyEvent& key) {
-    if (key.Char != 0) return std::string(1, static_cast<char>(key.Char));
+    if (key.Char != 0)
+        return std::string(1, static_cast<char>(key.Char));
     return std::string{'\0', static_cast<char>(key.Scan)};
 }
 
@@ -106,7 +108,8 @@ struct Step {
     }
 
     void StartNewIfResultShown() {
-        if (!S.ResultShown) return;
+        if (!S.ResultShown)
+            return;
         S.Accumulator = 0;
         S.ResultShown = false;
         S.ChainStarted = false;
@@ -159,7 +162,8 @@ struct Step {
 };
 
 void Step::Digit(int digit) {
-    if (digit > 9 && !S.HexMode) return Refuse();
+    if (digit > 9 && !S.HexMode)
+        return Refuse();
     if (S.EntryText.size() >= EntryLength) {
         Refuse();
         return ShowEntry();
@@ -187,7 +191,8 @@ void Step::DecimalDigit(char digit) {
     std::string text = S.EntryText + digit;
     const double value = NumericValue(text);
     // Digits typed after an exponent (a recalled 1D-05) could reach any magnitude.
-    if (std::fabs(value) > OverflowLimit) return Refuse();
+    if (std::fabs(value) > OverflowLimit)
+        return Refuse();
     S.EntryText = std::move(text);
     S.EntryValue = value;
 }
@@ -212,9 +217,11 @@ void Step::DollarDigit(int digit) {
 }
 
 void Step::Point() {
-    if (S.HexMode) return Refuse();
+    if (S.HexMode)
+        return Refuse();
     if (S.DollarMode) {
-        if (S.DollarStage != 0 || std::fabs(S.EntryValue) >= DollarLimit) return Refuse();
+        if (S.DollarStage != 0 || std::fabs(S.EntryValue) >= DollarLimit)
+            return Refuse();
         S.Entering = true;
         StartNewIfResultShown();
         S.EntryValue *= 100;
@@ -272,19 +279,22 @@ void Step::Total() {
     ShowSymbol('=');
     S.ChainStarted = false;
     Print((S.EntryValue != 0.0 ? EntryDisplay() : S.EntryText) + " =");
-    if (Apply(S.LastOperator, S.EntryValue)) ShowTotal();
+    if (Apply(S.LastOperator, S.EntryValue))
+        ShowTotal();
     Print(TotalLine(S.Display));
     Print("");
     ClearEntry();
 }
 
 void Step::Percent() {
-    if (S.HexMode) return Refuse();
+    if (S.HexMode)
+        return Refuse();
     ShowSymbol('%');
     Print(S.EntryText.empty() ? NoEntryOperandLine('%') : OperandLine(EntryDisplay(), '%'));
     S.EntryValue = S.Accumulator * S.EntryValue / 100;
     // The entry is now the percentage, so the "=" line shows what is added.
-    if (!S.EntryText.empty()) S.EntryText = NumberText(S.EntryValue);
+    if (!S.EntryText.empty())
+        S.EntryText = NumberText(S.EntryValue);
     ShowEntry();
 }
 
@@ -318,7 +328,8 @@ void Step::ClearEntryKey() {
 }
 
 void Step::Backspace() {
-    if (S.EntryText.empty()) return Refuse();
+    if (S.EntryText.empty())
+        return Refuse();
     S.EntryText = Trimmed(S.EntryText);
     if (S.HexMode) {
         S.EntryValue = std::trunc(S.EntryValue / 16);
@@ -330,11 +341,13 @@ void Step::Backspace() {
         const double nearest = std::nearbyint(tenth);
         const double cents = std::fabs(tenth - nearest) < 1e-6 ? nearest : std::trunc(tenth);
         double value = cents / 100;
-        if (std::fabs(value) < static_cast<double>(CentThreshold)) value = 0;
+        if (std::fabs(value) < static_cast<double>(CentThreshold))
+            value = 0;
         S.EntryValue = value;
         S.EntryText = NumberText(S.EntryValue);
     } else {
-        if (!S.EntryText.empty()) S.EntryText.pop_back();
+        if (!S.EntryText.empty())
+            S.EntryText.pop_back();
         S.EntryValue = NumericValue(S.EntryText);
     }
     ShowEntry();
@@ -357,7 +370,8 @@ void Step::ToggleHex() {
 }
 
 void Step::IntegerNegativeKey() {
-    if (S.HexMode) return;
+    if (S.HexMode)
+        return;
     Reformat(false, true);
 }
 
@@ -367,18 +381,22 @@ void Step::IntegerNegativeKey() {
 void Step::Reformat(bool leavingHex, bool integerNegative) {
     ReformatTape(S, integerNegative);
     R.TapeReformatted = true;
-    if (integerNegative && S.Entering) S.EntryValue = IntegerNegative(S.EntryValue);
+    if (integerNegative && S.Entering)
+        S.EntryValue = IntegerNegative(S.EntryValue);
     // In dollar and hex mode the entry text is always the value's number text.
     if (!S.EntryText.empty() && (integerNegative || ModeOf(S) != CalcMode::Decimal)) {
         S.EntryText = NumberText(S.EntryValue);
     }
     if (S.Entering) {
         ShowEntry();
-        if (integerNegative) S.Accumulator = IntegerNegative(S.Accumulator);
+        if (integerNegative)
+            S.Accumulator = IntegerNegative(S.Accumulator);
         return;
     }
-    if (leavingHex) S.Accumulator = std::floor(S.Accumulator);
-    if (integerNegative) S.Accumulator = IntegerNegative(S.Accumulator);
+    if (leavingHex)
+        S.Accumulator = std::floor(S.Accumulator);
+    if (integerNegative)
+        S.Accumulator = IntegerNegative(S.Accumulator);
     ShowTotal();
 }
 
@@ -400,13 +418,15 @@ void Step::Store(const KeyEvent& key) {
 }
 
 void Step::Recall(const KeyEvent& key) {
-    if (key.Char == 0) return;  // the operator box keeps the R
+    if (key.Char == 0)
+        return;  // the operator box keeps the R
     const auto c = static_cast<char>(key.Char);
     if (!IsDigit(c) || S.Memory[static_cast<std::size_t>(c - '0')] == 0.0) {
         Refuse();
     } else {
         const double value = S.Memory[static_cast<std::size_t>(c - '0')];
-        if (S.ResultShown) S.Accumulator = value;
+        if (S.ResultShown)
+            S.Accumulator = value;
         S.EntryValue = value;
         S.EntryText = NumberText(value);
         ShowEntry();
@@ -417,7 +437,8 @@ void Step::Recall(const KeyEvent& key) {
 // At the limit the error sounds but the window is still redrawn where it is.
 void Step::Move(int step) {
     const int target = std::clamp(S.CalcLeft + step, LeftmostCalcLeft, RightmostCalcLeft);
-    if (target == S.CalcLeft) Refuse();
+    if (target == S.CalcLeft)
+        Refuse();
     S.CalcLeft = target;
     R.Request = CalcRequest::Move;
 }
@@ -445,8 +466,10 @@ void Step::Extended(uint8_t scan) {
 }
 
 void Step::Character(char c) {
-    if (IsDigit(c)) return Digit(c - '0');
-    if (c >= 'A' && c <= 'F') return Digit(c - 'A' + 10);
+    if (IsDigit(c))
+        return Digit(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return Digit(c - 'A' + 10);
     switch (c) {
         case '.':
             return Point();
@@ -495,7 +518,8 @@ void PrepareCalculator(CalculatorState& state, int screenRows, int screenColumns
     state.CalcLeft = screenColumns - 28;
     FitTape(state);
     state.PendingCommand = 0;
-    if (!state.Opened) state.Display = RightAlign(" 0", DisplayWidth);
+    if (!state.Opened)
+        state.Display = RightAlign(" 0", DisplayWidth);
 }
 
 CalcReaction CalculatorKey(CalculatorState& state, const KeyEvent& key,
@@ -530,7 +554,8 @@ std::string CalculatorResult(const CalculatorState& state) {
     const double value = entry ? state.EntryValue : state.Accumulator;
     const std::string text = entry ? state.EntryText : NumberText(value);
     std::string result = Trimmed(FormatDisplay(value, text, ModeOf(state)).Text);
-    if (state.HexMode) result += 'H';
+    if (state.HexMode)
+        result += 'H';
     return result;
 }
 

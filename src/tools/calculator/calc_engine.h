@@ -24,10 +24,10 @@ enum class CalcRequest : uint8_t {
 struct CalcReaction {
     bool ErrorSound = false;
     CalcRequest Request = CalcRequest::None;
-    std::string TypeAhead;              // Alt-F: characters for the keyboard queue
-    std::vector<std::string> Printed;   // tape lines printed, oldest first, as printed
-    bool TapeCleared = false;           // Z: the old paper must come off the screen first
-    bool TapeReformatted = false;       // T, $, I: every tape row changed
+    std::string TypeAhead;             // Alt-F: characters for the keyboard queue
+    std::vector<std::string> Printed;  // tape lines printed, oldest first, as printed
+    bool TapeCleared = false;          // Z: the old paper must come off the screen first
+    bool TapeReformatted = false;      // T, $, I: every tape row changed
 };
 
 // Puts the window in the bottom-right corner of a screen of the given size and fits the tape

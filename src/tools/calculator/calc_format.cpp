@@ -62,8 +62,7 @@ std::string HexText(double value, bool& showable) {
 // number texts have one; the point's place decides the number of decimals.
 std::string DecimalPicture(std::string_view s) {
     const std::size_t exponent = s.find_first_of("DdEe");
-    if (exponent != std::string_view::npos && exponent + 1 < s.size() &&
-        s[exponent + 1] == '-') {
+    if (exponent != std::string_view::npos && exponent + 1 < s.size() && s[exponent + 1] == '-') {
         return std::string(SmallPicture);
     }
     const std::size_t point = s.find('.');
@@ -72,7 +71,8 @@ std::string DecimalPicture(std::string_view s) {
     }
     std::size_t wholeDigits = 0;
     for (std::size_t i = 0; i < point; ++i) {
-        if (IsDigit(s[i])) ++wholeDigits;
+        if (IsDigit(s[i]))
+            ++wholeDigits;
     }
     std::size_t typedDecimals = 0;
     while (point + 1 + typedDecimals < s.size() && IsDigit(s[point + 1 + typedDecimals])) {
@@ -90,14 +90,17 @@ std::string DecimalPicture(std::string_view s) {
 
 std::string PictureText(double value, std::string_view text, CalcMode mode) {
     const std::string own = NumberText(value);
-    if (text.empty()) text = own;
+    if (text.empty())
+        text = own;
     const auto picture = [&](std::string_view s) {
         return mode == CalcMode::Dollar ? std::string(DollarPicture) : DecimalPicture(s);
     };
     std::string result = FormatPicture(text, picture(text));
     // A typed text the pictures cannot read (a lone "-" left by Backspace) shows its value.
-    if (result.empty()) result = FormatPicture(own, picture(own));
-    if (result.empty()) result = "0 ";
+    if (result.empty())
+        result = FormatPicture(own, picture(own));
+    if (result.empty())
+        result = "0 ";
     return FitDisplay(result);
 }
 
@@ -105,17 +108,20 @@ std::string PictureText(double value, std::string_view text, CalcMode mode) {
 
 std::string RightAlign(std::string_view text, int width) {
     const auto size = static_cast<std::size_t>(width);
-    if (text.size() >= size) return std::string(text.substr(text.size() - size));
+    if (text.size() >= size)
+        return std::string(text.substr(text.size() - size));
     return std::string(size - text.size(), ' ') + std::string(text);
 }
 
 DisplayText FormatDisplay(double value, std::string_view numberText, CalcMode mode) {
     const auto zero = [mode] { return FormatDisplay(0.0, " 0", mode).Text; };
-    if (!std::isfinite(value) || std::fabs(value) > OverflowLimit) return {zero(), false};
+    if (!std::isfinite(value) || std::fabs(value) > OverflowLimit)
+        return {zero(), false};
     if (mode == CalcMode::Hex) {
         bool showable = true;
         std::string text = HexText(value, showable);
-        if (!showable) return {zero(), false};
+        if (!showable)
+            return {zero(), false};
         return {RightAlign(text, DisplayWidth), true};
     }
     return {PictureText(value, numberText, mode), true};
@@ -138,13 +144,16 @@ std::string TotalLine(std::string_view display) {
 }
 
 double IntegerNegative(double value) {
-    if (value > -32769.0 && value < 0.0) return value + 65536.0;
-    if (value > 32767.0 && value < 65536.0) return value - 65536.0;
+    if (value > -32769.0 && value < 0.0)
+        return value + 65536.0;
+    if (value > 32767.0 && value < 65536.0)
+        return value - 65536.0;
     return value;
 }
 
 double ReadTapeNumber(std::string_view line, bool hex) {
-    if (line.size() <= 3) return 0.0;
+    if (line.size() <= 3)
+        return 0.0;
     std::string_view number = line.substr(0, line.size() - 2);
     if (!hex) {
         const double magnitude = std::fabs(NumericValue(number));
@@ -155,10 +164,14 @@ double ReadTapeNumber(std::string_view line, bool hex) {
     std::size_t digits = 0;
     for (const char c : number) {
         int digit = -1;
-        if (IsDigit(c)) digit = c - '0';
-        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0) break;
-        if (++digits > 8) return 0.0;
+        if (IsDigit(c))
+            digit = c - '0';
+        if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        if (++digits > 8)
+            return 0.0;
         pattern = pattern * 16 + static_cast<uint64_t>(digit);
     }
     // Eight digits with the top bit set are a 32-bit negative (FFFEEE90 is -70000); the

@@ -19,8 +19,8 @@ inline constexpr std::string_view OverflowText = "** Overflow Error **";
 enum class CalcMode : uint8_t { Decimal, Dollar, Hex };
 
 struct DisplayText {
-    std::string Text;       // always DisplayWidth characters
-    bool Showable = true;   // false: the value cannot be shown in this mode (Text shows 0)
+    std::string Text;      // always DisplayWidth characters
+    bool Showable = true;  // false: the value cannot be shown in this mode (Text shows 0)
 };
 
 // The 16 characters the display shows for a value. `numberText` is the entry as typed while

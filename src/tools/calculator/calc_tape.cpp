@@ -26,7 +26,8 @@ void FitTape(CalculatorState& state) {
         state.TapeTop = state.CalcTop;
         return;
     }
-    if (state.TapeLines.size() == size) return;
+    if (state.TapeLines.size() == size)
+        return;
     // A screen of another height: keep the bottom (newest) lines.
     const auto oldTop = static_cast<int>(state.TapeLines.size()) - 2;
     std::vector<std::string> lines(size);
@@ -64,12 +65,16 @@ void ReformatTape(CalculatorState& state, bool integerNegative) {
     const CalcMode mode = ModeOf(state);
     for (std::size_t row = 1; row < state.TapeLines.size(); ++row) {
         std::string& line = state.TapeLines[row];
-        if (line.size() <= 3) continue;
+        if (line.size() <= 3)
+            continue;
         double value = ReadTapeNumber(line, state.TapeHex[row]);
-        if (value == 0.0) continue;
-        if (integerNegative) value = IntegerNegative(value);
+        if (value == 0.0)
+            continue;
+        if (integerNegative)
+            value = IntegerNegative(value);
         const DisplayText shown = FormatDisplay(value, NumberText(value), mode);
-        if (!shown.Showable) continue;
+        if (!shown.Showable)
+            continue;
         line = RightAlign(shown.Text + line.substr(line.size() - 2), TapeWidth);
         state.TapeHex[row] = state.HexMode;
     }

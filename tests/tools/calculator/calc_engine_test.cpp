@@ -40,19 +40,19 @@ TEST(CalcEngine, ChainArithmeticWithoutPrecedence) {
         {"5+3*2=", "30", 0},  // 5 loads the total, 3 * multiplies it, = applies * with 2
         {"5+3*", "15", 0},
         {"5-3=", "2", 0},
-        {"8/2-", "6", 0},     // each operator applies itself: 8 - 2
+        {"8/2-", "6", 0},  // each operator applies itself: 8 - 2
         {"5+3+", "8", 0},
-        {"5+3++", "11", 0},   // the repeated + adds the last operand again
+        {"5+3++", "11", 0},  // the repeated + adds the last operand again
         {"5+3++=", "11", 0},
         {"5+=", "5", 0},
-        {"5=", "5", 0},       // = with no operator yet adds the entry
-        {"5+3=2+1=", "3", 0}, // a digit after = starts afresh
-        {"5+3=+1=", "9", 0},  // an operator after = continues with the total
+        {"5=", "5", 0},        // = with no operator yet adds the entry
+        {"5+3=2+1=", "3", 0},  // a digit after = starts afresh
+        {"5+3=+1=", "9", 0},   // an operator after = continues with the total
         {"5+3=Z5*3=", "15", 0},
         {"200+10%=", "220", 0},
         {"200-10%=", "180", 0},
         {"200+10%", "20", 0},
-        {"0N", "0", 0},       // a negated zero shows no sign
+        {"0N", "0", 0},  // a negated zero shows no sign
         {"3*0N=", "0", 0},
     });
 }
@@ -60,7 +60,7 @@ TEST(CalcEngine, ChainArithmeticWithoutPrecedence) {
 TEST(CalcEngine, DecimalEntryLimits) {
     ExpectAll({
         {"123456789012345", "12345678901234", 1},  // the 15th character
-        {"1.12345678", "1.1234567", 1},             // the 8th decimal
+        {"1.12345678", "1.1234567", 1},            // the 8th decimal
         {"12.50", "12.50", 0},
         {"12.", "12.", 0},
         {".5", "0.5", 0},
@@ -182,11 +182,11 @@ TEST(CalcEngine, DollarEntry) {
         {"$123.45", "123.45", 0},
         {"$123.456", "1234.56", 0},  // past the cents, digits shift in again
         {"$123\b", "0.12", 0},
-        {"$340\b", "0.34", 0},       // 3.40 is 3.3999999999999995 after cash entry
-        {"$3\b", "0.00", 0},         // below a cent becomes 0
-        {"$123N\b", "0.12-", 0},     // a negative entry keeps its sign
+        {"$340\b", "0.34", 0},    // 3.40 is 3.3999999999999995 after cash entry
+        {"$3\b", "0.00", 0},      // below a cent becomes 0
+        {"$123N\b", "0.12-", 0},  // a negative entry keeps its sign
         {"$1.2.", "1.20", 1},
-        {"$1.+.", "0.00", 0},        // an operator ends the stage: "." is taken again
+        {"$1.+.", "0.00", 0},  // an operator ends the stage: "." is taken again
         {"$.5", "0.50", 0},
         {"$1234.5", "1234.50", 0},
         {"$12+34=", "0.46", 0},
@@ -225,7 +225,7 @@ TEST(CalcEngine, HexMode) {
         {"7/2=T", "4", 0},      // shown rounded, halves to even
         {"7/2=TT", "3", 0},     // leaving hex keeps the whole part
         {"7/2=TT+1=", "4", 0},  // and it is the whole part that is kept
-        {"T1N=I+1=", "0", 0},  // I does nothing in hex mode
+        {"T1N=I+1=", "0", 0},   // I does nothing in hex mode
     });
 }
 
@@ -298,7 +298,7 @@ TEST(CalcEngine, MemoriesStoreAndRecall) {
         {"5+3=S3ZR3", "8", 0},     // right after = the total is stored
         {"5+3=S3Z1+R3=", "9", 0},  // the recalled value is the next operand
         {"7M5ZR5", "7", 0},
-        {"R4", "0", 1},            // memory 4 is 0
+        {"R4", "0", 1},  // memory 4 is 0
         {"7S3SZR3", "7", 1},
         {"7SQ", "7", 1},
         {"7RQ", "7", 1},

@@ -22,11 +22,11 @@ TEST(CalcFormat, DisplayTexts) {
     constexpr auto Usd = CalcMode::Dollar;
     constexpr auto Hex = CalcMode::Hex;
     const std::vector<DisplayCase> cases = {
-        {12.5, "12.50", Dec, "12.50 "},           // typed decimals are kept
+        {12.5, "12.50", Dec, "12.50 "},  // typed decimals are kept
         {12, "12.", Dec, "12. "},
         {0.25, nullptr, Dec, "0.25 "},
         {-5, nullptr, Dec, "5-"},
-        {1.0 / 3, nullptr, Dec, "0.3333333 "},   // more than 6 decimals: seven
+        {1.0 / 3, nullptr, Dec, "0.3333333 "},  // more than 6 decimals: seven
         {2.0 / 3, nullptr, Dec, "0.6666667 "},
         {1.0 / 3000, nullptr, Dec, "0.0003333333333 "},  // exponent form: thirteen
         {-1e-20, nullptr, Dec, "0.0000000000000-"},
@@ -37,16 +37,16 @@ TEST(CalcFormat, DisplayTexts) {
         {0, "", Usd, "0.00 "},
         {0.05, nullptr, Usd, "0.05 "},
         {-1234.5, nullptr, Usd, "1234.50-"},
-        {0.005, nullptr, Usd, "0.01 "},           // rounded on the text, half away from zero
+        {0.005, nullptr, Usd, "0.01 "},  // rounded on the text, half away from zero
         {1234567890123.0, nullptr, Usd, "%34567890123.00 "},  // lowest digits that fit
         {255, nullptr, Hex, "FF "},
         {-1, nullptr, Hex, "FFFF "},
         {-2, nullptr, Hex, "FFFE "},
-        {-65536, nullptr, Hex, "0000 "},          // still a 16-bit pattern
+        {-65536, nullptr, Hex, "0000 "},  // still a 16-bit pattern
         {-65537, nullptr, Hex, "FFFEFFFF "},
         {-70000, nullptr, Hex, "FFFEEE90 "},
         {65535, nullptr, Hex, "FFFF "},
-        {2.5, nullptr, Hex, "2 "},                // halves to even
+        {2.5, nullptr, Hex, "2 "},  // halves to even
         {3.5, nullptr, Hex, "4 "},
         {2147483648.0, nullptr, Hex, "80000000 "},
         {4294967295.0, nullptr, Hex, "FFFFFFFF "},
@@ -77,9 +77,9 @@ TEST(CalcFormat, PointDisplayShowsTheTypedText) {
 
 TEST(CalcFormat, IntegerNegativeIsA16BitView) {
     const std::vector<std::pair<double, double>> cases = {
-        {-1, 65535},        {-32768, 32768}, {-32769, -32769}, {65535, -1},
-        {40000, -25536},    {32767, 32767},  {32768, -32768},  {65536, 65536},
-        {0, 0},             {70000, 70000},  {-0.5, 65535.5},
+        {-1, 65535},     {-32768, 32768}, {-32769, -32769}, {65535, -1},
+        {40000, -25536}, {32767, 32767},  {32768, -32768},  {65536, 65536},
+        {0, 0},          {70000, 70000},  {-0.5, 65535.5},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(IntegerNegative(value), expected) << value;
@@ -97,8 +97,8 @@ TEST(CalcFormat, TapeNumbersReadBack) {
         {"                  5- +", false, -5},
         {"      0.0003333333333  =", false, 0.0003333333333},
         {"                    FF  T", true, 255},
-        {"                  FFFF  +", true, 65535},     // trimmed forms are 0-65535
-        {"              FFFEEE90  +", true, -70000},    // eight digits: 32-bit negative
+        {"                  FFFF  +", true, 65535},   // trimmed forms are 0-65535
+        {"              FFFEEE90  +", true, -70000},  // eight digits: 32-bit negative
         {"              80000000  +", true, -2147483648.0},
         {"                  7FFF  +", true, 32767},
         {"   ** Div by Zero **", false, 0},
@@ -106,7 +106,7 @@ TEST(CalcFormat, TapeNumbersReadBack) {
         {"                    =", false, 0},
         {"      %99999999999.00  T", false, 0},
         {"  ", false, 0},
-        {"           5000000000  +", true, 0},   // too long for hex: never misread
+        {"           5000000000  +", true, 0},  // too long for hex: never misread
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadTapeNumber(c.line, c.hex), c.expected) << '"' << c.line << '"';

@@ -26,7 +26,8 @@ struct CalcDriver {
     CalcDriver& Press(const KeyEvent& key) {
         Last = CalculatorKey(State, key, ExitKeys);
         Printed.insert(Printed.end(), Last.Printed.begin(), Last.Printed.end());
-        if (Last.ErrorSound) ++Sounds;
+        if (Last.ErrorSound)
+            ++Sounds;
         return *this;
     }
 
@@ -44,7 +45,8 @@ struct CalcDriver {
     std::string Shown() const {
         const std::size_t first = State.Display.find_first_not_of(' ');
         const std::size_t last = State.Display.find_last_not_of(' ');
-        if (first == std::string::npos) return {};
+        if (first == std::string::npos)
+            return {};
         return State.Display.substr(first, last - first + 1);
     }
 };
