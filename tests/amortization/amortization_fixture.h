@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -78,7 +78,9 @@ class AmortizationTest : public ScreenTest {
     // The bytes of a file in the test directory.
     static std::string FileBytes(const std::string& name) {
         std::ifstream file(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
     }
 
     static inline int calculatorCalls = 0;
