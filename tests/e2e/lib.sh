@@ -48,7 +48,13 @@ start_program() {
     local quoted
     quoted=$(printf '%q ' "$@")
     tm new-session -d -s test -x 80 -y 25 \
-        "while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
+        "touch '$WORK/ready'; while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
+    # tmux sets the new terminal's modes in the child it starts: read them once that ran.
+    local i
+    for ((i = 0; i < 250; i++)); do
+        [ -e "$WORK/ready" ] && break
+        sleep 0.02
+    done
     STTY_BEFORE=$(pane_stty)
     touch "$WORK/go"
 }
@@ -134,7 +140,7 @@ resize() {
 # Ends the tmux server of the last start_program, so another can start.
 stop_program() {
     tm kill-server 2>/dev/null
-    rm -f "$WORK/go" "$WORK/status"
+    rm -f "$WORK/ready" "$WORK/go" "$WORK/status"
 }
 
 # The pane's terminal modes as tmux tracks them: alternate screen, cursor, keypad, mouse.
