@@ -101,6 +101,21 @@ keys A  # the test program aborts: the crash path
 expect_restored "abort" 134
 stop_program
 
+# An unknown terminal type gets a clear message, not a silent exit.
+start_program env TERM=zentavo-no-such-term "$ECHO"
+wait_for "Zentavo does not know the terminal type 'zentavo-no-such-term'"
+[ "$(wait_exit)" = 2 ] || fail "unknown TERM: exit status"
+[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "unknown TERM: stty -a differs"
+stop_program
+
+# No UTF-8 and no colours: ASCII look-alikes for the frames and shades, monochrome.
+start_program env LC_ALL=C TERM=vt100 "$ECHO"
+wait_for "+==+ .:## o^v"
+keys q
+[ "$(wait_exit)" = 0 ] || fail "vt100: exit status"
+[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "vt100: stty -a differs"
+stop_program
+
 # The terminal going away ends the program instead of leaving it spinning.
 start_program "$ECHO"
 wait_for "Zentavo terminal test"
