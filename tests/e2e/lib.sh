@@ -44,11 +44,12 @@ start_program() {
     tm set -g default-terminal tmux-256color
     tm set -g remain-on-exit off
     # The wrapper waits for "go" so the pane's terminal can be read untouched first, then
-    # runs the program and keeps the pane (and its terminal) open after it ends.
+    # runs the program (no core files from the crash tests) and keeps the pane (and its
+    # terminal) open after it ends.
     local quoted
     quoted=$(printf '%q ' "$@")
     tm new-session -d -s test -x 80 -y 25 \
-        "touch '$WORK/ready'; while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
+        "ulimit -c 0; touch '$WORK/ready'; while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
     # tmux sets the new terminal's modes in the child it starts: read them once that ran.
     local i
     for ((i = 0; i < 250; i++)); do
