@@ -20,7 +20,7 @@ RUN=0
 SOCKET="zentavo-test-$$"
 tm() { tmux -L "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
-    tm kill-server 2>/dev/null
+    tm kill-server 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -140,7 +140,7 @@ resize() {
 
 # Ends the tmux server of the last start_program, so another can start.
 stop_program() {
-    tm kill-server 2>/dev/null
+    tm kill-server 2>/dev/null || true
     rm -f "$WORK/ready" "$WORK/go" "$WORK/status"
 }
 

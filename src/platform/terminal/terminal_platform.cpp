@@ -123,6 +123,8 @@ bool TerminalPlatform::Open(std::string& error) {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
+    // Input is ours to read: curses must not poll it mid-update and cut a frame short.
+    typeahead(-1);
     SetUpColors();
     PrepareModeStrings();
     open_ = true;
