@@ -77,9 +77,12 @@ wait_for "ROW24 last row at 80 x 24"
 resize 20 60
 wait_for "needs an 80 x 25 terminal; this one is 60 x 20."
 capture | head -n 1 | grep -q "^Zentavo terminal test" || fail "top rows missing at 60 x 20"
+resize 1 40
+wait_for "Zentavo needs an 80 x 25 terminal; this"
 resize 25 80
 wait_for "ROW25 status line"
 wait_gone "needs an 80 x 25"
+capture | head -n 1 | grep -q "^Zentavo terminal test" || fail "top row not back after 40 x 1"
 keys q
 expect_restored "q after resizes" 0
 stop_program

@@ -261,17 +261,21 @@ void TerminalPlatform::TerminalGone() {
     DieBySignal(SIGHUP);
 }
 
-void TerminalPlatform::HandleSignals() {
+bool TerminalPlatform::HandleSignals() {
     if (int signal = PendingTermination(); signal != 0) {
         Close();
         DieBySignal(signal);
     }
+    bool redraw = false;
     if (TakeSuspend()) {
         Suspend();
+        redraw = true;
     }
     if (TakeResize()) {
         Resize();
+        redraw = true;
     }
+    return redraw;
 }
 
 void TerminalPlatform::ReadInput(int timeoutMs) {
@@ -282,9 +286,7 @@ void TerminalPlatform::ReadInput(int timeoutMs) {
     std::vector<InputItem> items;
     char buffer[4096];
     for (;;) {
-        bool wasStale = rowStale_[0];
-        HandleSignals();
-        if (rowStale_[0] && !wasStale) {
+        if (HandleSignals()) {
             break;  // resized or resumed: back to the caller, whose next wait redraws
         }
         long long now = NowMs();
