@@ -15,6 +15,9 @@
 #   fail MESSAGE                 print MESSAGE and the pane, then exit 1
 set -u
 
+# Sanitizer builds: leaks inside ncurses itself are not ours to report.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 WORK=$(mktemp -d)
 RUN=0
 SOCKET="zentavo-test-$$"
