@@ -32,6 +32,18 @@ void BM_FormatPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatPicture);
 
+// The share of the first step alone.
+void BM_NumberText(benchmark::State& state) {
+    const std::vector<double> values = Amounts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string text = zentavo::NumberText(values[i]);
+        benchmark::DoNotOptimize(text);
+        i = (i + 1) % values.size();
+    }
+}
+BENCHMARK(BM_NumberText);
+
 void BM_ToCharsBaseline(benchmark::State& state) {
     const std::vector<double> values = Amounts();
     std::size_t i = 0;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     zentavo::SetSys(terminal.get());
+    zentavo::InstallPopupTools();
     const int code = zentavo::RunZentavo(tail);
     terminal.reset();
     return code;

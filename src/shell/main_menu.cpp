@@ -7,6 +7,7 @@
 #include "shell/confirm_exit.h"
 #include "ui/main_screen.h"
 #include "shell/shell_state.h"
+#include "tools/calendar/calendar_popup.h"
 #include "ui/events.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
@@ -126,6 +127,10 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
 }
 
 }  // namespace
+
+void InstallPopupTools() {
+    Popups().Calendar = CalendarPopup;
+}
 
 int RunZentavo(std::string_view commandTail) {
     StartUp(commandTail);

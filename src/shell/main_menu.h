@@ -8,6 +8,9 @@ namespace zentavo {
 // confirms the exit. Returns the exit code (0), or 1 when the display cannot be used.
 int RunZentavo(std::string_view commandTail);
 
+// Makes the desk calculator, calendar and notepad reachable from every screen.
+void InstallPopupTools();
+
 // Opens one main-menu entry (1-25) with the shell's record.
 void OpenMenuEntry(int entry);
 

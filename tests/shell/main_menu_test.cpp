@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell_state.h"
+#include "ui/popups.h"
 #include "support/screen_test.h"
 
 namespace zentavo {
@@ -96,30 +97,56 @@ TEST_F(MainMenuTest, NoAfterARightClickReturnsToTheMenu) {
 }
 
 TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
+    // Stand-in tools that return at once, so the menu comes back over them.
+    static int opened = 0;
     struct Case {
         std::function<void(HeadlessPlatform&)> act;
-        int opened;
+        int entry;
+        const char* text;
     } cases[] = {
-        {[](HeadlessPlatform& s) { s.Press("F1"); }, 24},
-        {[](HeadlessPlatform& s) { s.Press("F2"); }, 23},
-        {[](HeadlessPlatform& s) { s.Press("F3"); }, 25},
-        {[](HeadlessPlatform& s) { s.Click(25, 20); }, 24},
-        {[](HeadlessPlatform& s) { s.Click(25, 40); }, 23},
-        {[](HeadlessPlatform& s) { s.Click(25, 55); }, 25},
+        {[](HeadlessPlatform& s) { s.Press("F1"); }, 24, "Calculator"},
+        {[](HeadlessPlatform& s) { s.Press("F2"); }, 23, "Calendar"},
+        {[](HeadlessPlatform& s) { s.Press("F3"); }, 25, "NotePad"},
+        {[](HeadlessPlatform& s) { s.Click(25, 20); }, 24, "Calculator"},
+        {[](HeadlessPlatform& s) { s.Click(25, 40); }, 23, "Calendar"},
+        {[](HeadlessPlatform& s) { s.Click(25, 55); }, 25, "NotePad"},
         // No label under column 5: the highlighted entry opens.
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5); }, 3},
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Enter"); }, 2},
-        {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4},
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5); }, 3, "Loan"},
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter"); }, 3, "Loan"},
+        {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4, "Tax-Free"},
+        // A click outside the menu window acts on the highlighted entry too.
+        {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60); }, 2, "Amortization"},
     };
     for (const Case& c : cases) {
         Shell() = ShellState{};
+        opened = 0;
+        Popups().Calculator = [](UiContext&) { opened = 24; };
+        Popups().Calendar = [](UiContext&, int) { opened = 23; };
+        Popups().Notepad = [](UiContext&) { opened = 25; };
         c.act(sys);
-        EXPECT_FALSE(RunProgram());
-        EXPECT_EQ(Shell().LastChoice, c.opened);
+        EXPECT_FALSE(Run([&] { RunZentavo(""); }));
+        EXPECT_EQ(Shell().LastChoice, c.entry) << c.text;
+        EXPECT_EQ(opened, c.entry >= 23 ? c.entry : 0) << c.text;
         // The entry opened last is highlighted on the next pass.
-        EXPECT_EQ(sys.Attr(21, 5) == 78 || HighlightedRow() != 0, true);
+        const std::string text = c.text;
+        EXPECT_EQ(sys.Text(HighlightedRow(), 5, static_cast<int>(text.size())), text);
     }
-    EXPECT_EQ(sys.Text(HighlightedRow(), 5, 4), "Tax-");
+    Popups() = PopupTools{};
+}
+
+TEST_F(MainMenuTest, F2OpensTheCalendarOnTodayOverTheMenu) {
+    InstallPopupTools();
+    sys.SetToday({12, 12, 2026});
+    sys.Press("F2");
+    EXPECT_FALSE(RunProgram());
+    EXPECT_NE(sys.Dump().find("December"), std::string::npos);
+    EXPECT_EQ(sys.Text(16, 4, 21), "PgUp = Previous Month");
+    sys.Press("F2").Press("Esc");
+    Shell() = ShellState{};
+    EXPECT_FALSE(RunProgram());
+    EXPECT_EQ(sys.Dump().find("December"), std::string::npos);
+    EXPECT_EQ(sys.Text(HighlightedRow(), 5, 8), "Calendar");
+    Popups() = PopupTools{};
 }
 
 TEST_F(MainMenuTest, CommandTailOptions) {
