@@ -20,8 +20,7 @@ TEST_F(ScheduleViewTest, SummaryHeadingsAndFirstLines) {
         "                                  ▌     $10,000.00     Starting Principal    ▐  ",
         "                                  ▌       12.00000     Interest Rate/Year    ▐  ",
         "                                  ▌             12     Number of Months      ▐  ",
-        "         "
-        "                         ▌        $888.49     Payment per Month     ▐  ",
+        "                                  ▌        $888.49     Payment per Month     ▐  ",
         "                                  █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█  ",
         "                                                                                ",
         "             Towards     Towards     Cumulative     Cumulative      Remaining   ",
