@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
@@ -165,6 +166,21 @@ void OpenMenuEntry(int entry) {
             break;
         case LoanPaymentEntry:
             LoanPaymentScreen(ctx);
+            break;
+        case 8:
+            FutureValueEqualPaymentsScreen(ctx);
+            break;
+        case 9:
+            FutureValueOnePaymentScreen(ctx);
+            break;
+        case 10:
+            PaymentsForFutureValueScreen(ctx);
+            break;
+        case 11:
+            RateForFutureValueScreen(ctx);
+            break;
+        case 12:
+            YearsForFutureValueScreen(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
