@@ -5,6 +5,7 @@
 
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
+#include "calculators/present_value.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -181,6 +182,15 @@ void OpenMenuEntry(int entry) {
             break;
         case 12:
             YearsForFutureValueScreen(ctx);
+            break;
+        case 13:
+            PresentValueEqualPaymentsScreen(ctx);
+            break;
+        case 14:
+            PresentValueOnePaymentScreen(ctx);
+            break;
+        case 15:
+            PresentValuePerpetuityScreen(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
