@@ -6,6 +6,7 @@
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
+#include "calculators/stock_calculators.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -191,6 +192,15 @@ void OpenMenuEntry(int entry) {
             break;
         case 15:
             PresentValuePerpetuityScreen(ctx);
+            break;
+        case 16:
+            StockDividendYieldScreen(ctx);
+            break;
+        case 17:
+            StockDiscountRateScreen(ctx);
+            break;
+        case 18:
+            StockValuePerShareScreen(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);

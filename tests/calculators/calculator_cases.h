@@ -26,6 +26,15 @@ struct ScreenCase {
     std::vector<Shown> Expected;
 };
 
+// Screen cells a UTF-8 text covers.
+inline int CellCount(const std::string& text) {
+    int cells = 0;
+    for (const char c : text) {
+        cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return cells;
+}
+
 inline std::string Blanks(int n) {
     return std::string(static_cast<size_t>(n), ' ');
 }
@@ -65,8 +74,7 @@ class CalculatorScreenTest : public ScreenTest {
         }
         EXPECT_FALSE(Run([&] { c.Screen(ctx); }));
         for (const Shown& shown : c.Expected) {
-            EXPECT_EQ(sys.Text(shown.Row, shown.Column, static_cast<int>(shown.Text.size())),
-                      shown.Text)
+            EXPECT_EQ(sys.Text(shown.Row, shown.Column, CellCount(shown.Text)), shown.Text)
                 << "at row " << shown.Row << ", column " << shown.Column;
         }
     }
