@@ -7,6 +7,8 @@
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
 #include "calculators/stock_calculators.h"
+#include "calculators/tax_free_yield.h"
+#include "calculators/treasury_bills.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -169,6 +171,9 @@ void OpenMenuEntry(int entry) {
         case LoanPaymentEntry:
             LoanPaymentScreen(ctx);
             break;
+        case 4:
+            TaxFreeYieldScreen(ctx);
+            break;
         case 8:
             FutureValueEqualPaymentsScreen(ctx);
             break;
@@ -201,6 +206,12 @@ void OpenMenuEntry(int entry) {
             break;
         case 18:
             StockValuePerShareScreen(ctx);
+            break;
+        case 19:
+            TreasuryBillEarningsScreen(ctx);
+            break;
+        case 20:
+            TreasuryBillInvestmentRateScreen(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
