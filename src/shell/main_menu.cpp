@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calculators/depreciation.h"
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
@@ -173,6 +174,15 @@ void OpenMenuEntry(int entry) {
             break;
         case 4:
             TaxFreeYieldScreen(ctx);
+            break;
+        case 5:
+            StraightLineScreen(ctx);
+            break;
+        case 6:
+            DoubleDecliningBalanceScreen(ctx);
+            break;
+        case 7:
+            SumOfTheYearsDigitsScreen(ctx);
             break;
         case 8:
             FutureValueEqualPaymentsScreen(ctx);
