@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
@@ -222,6 +223,12 @@ void OpenMenuEntry(int entry) {
             break;
         case 20:
             TreasuryBillInvestmentRateScreen(ctx);
+            break;
+        case 21:
+            DaysBetweenDates(ctx);
+            break;
+        case 22:
+            DateCalculations(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);
