@@ -1,6 +1,7 @@
 #include "tools/calculator/calculator_popup.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/keys.h"

@@ -13,7 +13,6 @@
 #include "ui/events.h"
 #include "ui/form_input.h"
 #include "ui/popups.h"
-#include "ui/save_rect.h"
 #include "ui/screen_text.h"
 
 namespace zentavo {
@@ -351,13 +350,13 @@ class FeedResultTest : public CalculatorTest {
         fields[0].Mask = "##########";
         const std::vector<std::string> exitKeys = {KeyString(ScanEsc, 27), KeyString(ScanF1, 0)};
         ctx.CurrentField = 1;
-        Run([&] {
+        EXPECT_TRUE(Run([&] {
             do {
                 ctx.CursorPos = 1;
                 FormInput(ctx, fields, exitKeys);
                 OpenHotKeyTool(ctx);
             } while (!(ctx.KeyCode == ScanEsc && ctx.KeyChar == 27));
-        });
+        }));
         return fields[0].Value;
     }
 };
