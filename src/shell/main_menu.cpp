@@ -16,6 +16,7 @@
 #include "shell/manual_text.h"
 #include "shell/manual_viewer.h"
 #include "shell/shell_state.h"
+#include "tools/calculator/calculator_popup.h"
 #include "tools/calendar/calendar_popup.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
@@ -141,6 +142,7 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
 }  // namespace
 
 void InstallPopupTools() {
+    Popups().Calculator = CalculatorPopup;
     Popups().Calendar = CalendarPopup;
 }
 

@@ -15,12 +15,15 @@
 #   fail MESSAGE                 print MESSAGE and the pane, then exit 1
 set -u
 
+# Sanitizer builds: leaks inside ncurses itself are not ours to report.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 WORK=$(mktemp -d)
 RUN=0
 SOCKET="zentavo-test-$$"
 tm() { tmux -L "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
-    tm kill-server 2>/dev/null
+    tm kill-server 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -44,11 +47,18 @@ start_program() {
     tm set -g default-terminal tmux-256color
     tm set -g remain-on-exit off
     # The wrapper waits for "go" so the pane's terminal can be read untouched first, then
-    # runs the program and keeps the pane (and its terminal) open after it ends.
+    # runs the program (no core files from the crash tests) and keeps the pane (and its
+    # terminal) open after it ends.
     local quoted
     quoted=$(printf '%q ' "$@")
     tm new-session -d -s test -x 80 -y 25 \
-        "while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
+        "ulimit -c 0; touch '$WORK/ready'; while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
+    # tmux sets the new terminal's modes in the child it starts: read them once that ran.
+    local i
+    for ((i = 0; i < 250; i++)); do
+        [ -e "$WORK/ready" ] && break
+        sleep 0.02
+    done
     STTY_BEFORE=$(pane_stty)
     touch "$WORK/go"
 }
@@ -133,8 +143,8 @@ resize() {
 
 # Ends the tmux server of the last start_program, so another can start.
 stop_program() {
-    tm kill-server 2>/dev/null
-    rm -f "$WORK/go" "$WORK/status"
+    tm kill-server 2>/dev/null || true
+    rm -f "$WORK/ready" "$WORK/go" "$WORK/status"
 }
 
 # The pane's terminal modes as tmux tracks them: alternate screen, cursor, keypad, mouse.

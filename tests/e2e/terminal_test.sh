@@ -77,9 +77,12 @@ wait_for "ROW24 last row at 80 x 24"
 resize 20 60
 wait_for "needs an 80 x 25 terminal; this one is 60 x 20."
 capture | head -n 1 | grep -q "^Zentavo terminal test" || fail "top rows missing at 60 x 20"
+resize 1 40
+wait_for "Zentavo needs an 80 x 25 terminal; this"
 resize 25 80
 wait_for "ROW25 status line"
 wait_gone "needs an 80 x 25"
+capture | head -n 1 | grep -q "^Zentavo terminal test" || fail "top row not back after 40 x 1"
 keys q
 expect_restored "q after resizes" 0
 stop_program
@@ -99,6 +102,21 @@ start_program "$ECHO"
 wait_for "Zentavo terminal test"
 keys A  # the test program aborts: the crash path
 expect_restored "abort" 134
+stop_program
+
+# An unknown terminal type gets a clear message, not a silent exit.
+start_program env TERM=zentavo-no-such-term "$ECHO"
+wait_for "Zentavo does not know the terminal type 'zentavo-no-such-term'"
+[ "$(wait_exit)" = 2 ] || fail "unknown TERM: exit status"
+[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "unknown TERM: stty -a differs"
+stop_program
+
+# No UTF-8 and no colours: ASCII look-alikes for the frames and shades, monochrome.
+start_program env LC_ALL=C TERM=vt100 "$ECHO"
+wait_for "+==+ .:## o^v"
+keys q
+[ "$(wait_exit)" = 0 ] || fail "vt100: exit status"
+[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "vt100: stty -a differs"
 stop_program
 
 # The terminal going away ends the program instead of leaving it spinning.

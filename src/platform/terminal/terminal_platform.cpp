@@ -123,6 +123,8 @@ bool TerminalPlatform::Open(std::string& error) {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
+    // Input is ours to read: curses must not poll it mid-update and cut a frame short.
+    typeahead(-1);
     SetUpColors();
     PrepareModeStrings();
     open_ = true;
@@ -259,17 +261,21 @@ void TerminalPlatform::TerminalGone() {
     DieBySignal(SIGHUP);
 }
 
-void TerminalPlatform::HandleSignals() {
+bool TerminalPlatform::HandleSignals() {
     if (int signal = PendingTermination(); signal != 0) {
         Close();
         DieBySignal(signal);
     }
+    bool redraw = false;
     if (TakeSuspend()) {
         Suspend();
+        redraw = true;
     }
     if (TakeResize()) {
         Resize();
+        redraw = true;
     }
+    return redraw;
 }
 
 void TerminalPlatform::ReadInput(int timeoutMs) {
@@ -280,9 +286,7 @@ void TerminalPlatform::ReadInput(int timeoutMs) {
     std::vector<InputItem> items;
     char buffer[4096];
     for (;;) {
-        bool wasStale = rowStale_[0];
-        HandleSignals();
-        if (rowStale_[0] && !wasStale) {
+        if (HandleSignals()) {
             break;  // resized or resumed: back to the caller, whose next wait redraws
         }
         long long now = NowMs();

@@ -45,7 +45,8 @@ class TerminalPlatform final : public Platform {
     void SetUpColors();
     void PrepareModeStrings();
     void WriteRaw(const std::string& bytes) const;
-    void HandleSignals();
+    // Acts on the signal flags; true when the whole picture must be drawn again.
+    bool HandleSignals();
     void Suspend();
     void Resize();
     [[noreturn]] void TerminalGone();
