@@ -147,6 +147,10 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) 
         case ScanF3:
             OpenNotepad(ctx);
             return true;
+        case ScanF4:
+            // The report titles editor belongs here; until the text editor is part of the
+            // program the key (or its label) only shows the list again.
+            return true;
         case ScanF5:
             PrintSchedule(ctx, data.Lines, data.Summary, data.Monthly);
             return true;
