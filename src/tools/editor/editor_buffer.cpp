@@ -48,7 +48,9 @@ bool BreakLine(EditBuffer& buf, int line) {
     const bool newLine = EndsParagraph(moved);
     if (newLine ? (line >= n || buf.LastLine >= n) : line >= n) return false;
 
-    const bool cursorMoves = buf.CurLine == line && buf.CurCol >= b;
+    // The cursor goes with the characters after b; on the character at b it stays, so that
+    // what is typed next still lands in front of that character.
+    const bool cursorMoves = buf.CurLine == line && buf.CurCol > b;
     text.resize(Index(b));
     if (newLine) {
         InsertLine(buf, line + 1, std::move(moved));
@@ -65,7 +67,7 @@ bool BreakLine(EditBuffer& buf, int line) {
     }
     if (cursorMoves) {
         buf.CurLine = line + 1;
-        buf.CurCol = buf.CurCol == b ? 1 : buf.CurCol - b;
+        buf.CurCol -= b;
     }
     return true;
 }
