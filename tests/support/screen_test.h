@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/headless/headless_platform.h"
+#include "ui/ui_context.h"
 
 namespace zentavo::testing {
 
@@ -27,6 +28,7 @@ class ScreenTest : public ::testing::Test {
     }
 
     HeadlessPlatform sys;
+    UiContext ctx;
 };
 
 }  // namespace zentavo::testing

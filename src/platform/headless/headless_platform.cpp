@@ -127,29 +127,28 @@ HeadlessPlatform& HeadlessPlatform::Wait(int ms) {
 }
 
 void HeadlessPlatform::ReadInput(int timeoutMs) {
-    // Deliver scripted input up to the next pause.
-    bool delivered = false;
-    while (!script_.empty() && script_.front().What == Step::Kind::Input) {
-        if (mouseButtons_ > 0 || script_.front().Item.What == InputItem::Kind::Key) {
-            input_.Push(script_.front().Item);
-        }
-        script_.pop_front();
-        delivered = true;
-    }
-    if (delivered || timeoutMs == 0) {
+    // The scripted user acts only while the program waits, one action at a time, so every
+    // action meets the screen the previous one produced.
+    if (timeoutMs == 0) {
         return;
     }
-    // A blocking read with nothing to deliver: let time pass, or stop the run.
-    if (!script_.empty()) {
-        int step = timeoutMs > 0 ? std::min(timeoutMs, script_.front().Ms) : script_.front().Ms;
+    if (script_.empty()) {
+        throw ScriptEnded{};
+    }
+    Step& next = script_.front();
+    if (next.What == Step::Kind::Wait) {
+        const int step = timeoutMs > 0 ? std::min(timeoutMs, next.Ms) : next.Ms;
         clockMs_ += step;
-        script_.front().Ms -= step;
-        if (script_.front().Ms <= 0) {
+        next.Ms -= step;
+        if (next.Ms <= 0) {
             script_.pop_front();
         }
         return;
     }
-    throw ScriptEnded{};
+    if (mouseButtons_ > 0 || next.Item.What == InputItem::Kind::Key) {
+        input_.Push(next.Item);
+    }
+    script_.pop_front();
 }
 
 void HeadlessPlatform::Present() {

@@ -1,0 +1,142 @@
+#include "amortization/amortization_solver.h"
+
+#include <array>
+#include <cmath>
+
+#include "format/numeric_value.h"
+
+// Every working value is a single. Each expression is evaluated in double and rounded to
+// single once, where the result is stored; the constants are single-precision values widened
+// to double, so 0.1 here is 0.100000001490116.
+
+namespace zentavo {
+namespace {
+
+float ToSingle(double value) {
+    return static_cast<float>(value);
+}
+
+double Wide(float value) {
+    return static_cast<double>(value);
+}
+
+bool IsGiven(float value) {
+    return value != 0.0f;
+}
+
+// One phase of the rate search: it steps while the present value stays on the same side of
+// the principal, upwards while the value is at least the principal, downwards while it is at
+// most the principal.
+struct RatePhase {
+    bool Upwards;
+    float Step;
+};
+
+constexpr std::array<RatePhase, 5> RatePhases = {{
+    {true, 0.1f},
+    {false, 0.1f},
+    {true, 0.005f},
+    {false, 0.00005f},
+    {true, 0.0000005f},
+}};
+
+bool SettledValuesUsable(const AmortizationValues& values) {
+    if (!std::isfinite(values.Principal) || !std::isfinite(values.Rate))
+        return false;
+    if (!std::isfinite(values.Payment) || !std::isfinite(values.Payments))
+        return false;
+    return values.Payments >= 1.0f && values.Payments <= static_cast<float>(MaxPayments);
+}
+
+}  // namespace
+
+AmortizationValues ReadAmortizationValues(std::string_view principal, std::string_view rate,
+                                          std::string_view payments, std::string_view frequency,
+                                          std::string_view payment) {
+    AmortizationValues values;
+    values.Monthly = frequency == "M" || frequency == "m";
+    values.Principal = ToSingle(NumericValue(principal));
+    // The percent is divided by a double-precision 100, the yearly rate by a single 12.
+    values.Rate = ToSingle(NumericValue(rate) / 100.0);
+    if (values.Monthly)
+        values.Rate = ToSingle(Wide(values.Rate) / Wide(12.0f));
+    values.Payments = ToSingle(NumericValue(payments));
+    values.Payment = ToSingle(NumericValue(payment));
+    return values;
+}
+
+bool AcceptValues(const AmortizationValues& values, int currentField) {
+    const int given = int{IsGiven(values.Principal)} + int{IsGiven(values.Rate)} +
+                      int{IsGiven(values.Payments)} + int{IsGiven(values.Payment)};
+    return values.Rate < 1.0f && given >= 3 && currentField == 6 && values.Payments < 500.0f;
+}
+
+float RoundUpPayments(float payments) {
+    if (payments != std::trunc(payments))
+        payments = ToSingle(Wide(payments) + 1.0);
+    return std::trunc(payments);
+}
+
+float PresentValue(float rate, float payments, float payment) {
+    const double r = Wide(rate);
+    return ToSingle((1.0 - std::pow(1.0 + r, -Wide(payments))) * Wide(payment) / r);
+}
+
+RateSearch SolveRate(float principal, float payments, float payment) {
+    RateSearch search;
+    float rate = 0.001f;
+    float value = PresentValue(rate, payments, payment);
+    for (const RatePhase& phase : RatePhases) {
+        while (phase.Upwards ? value >= principal : value <= principal) {
+            if (search.Steps == MaxRateSteps)
+                return search;
+            const double change = Wide(rate) * Wide(phase.Step);
+            rate = ToSingle(phase.Upwards ? Wide(rate) + change : Wide(rate) - change);
+            ++search.Steps;
+            if (!std::isfinite(rate) || rate <= 0.0f)
+                return search;
+            value = PresentValue(rate, payments, payment);
+        }
+    }
+    search.Found = true;
+    search.Rate = rate;
+    return search;
+}
+
+SolveOutcome SolveUnknown(AmortizationValues& values) {
+    if (!IsGiven(values.Principal)) {
+        const double i = Wide(values.Rate);
+        values.Principal =
+            ToSingle((1.0 - std::pow(1.0 + i, -Wide(values.Payments))) * Wide(values.Payment) / i);
+    }
+    if (!IsGiven(values.Rate)) {
+        if (Wide(values.Principal) / Wide(values.Payments) >= Wide(values.Payment)) {
+            return SolveOutcome::Leave;
+        }
+        const RateSearch search = SolveRate(values.Principal, values.Payments, values.Payment);
+        if (!search.Found)
+            return SolveOutcome::Leave;
+        values.Rate = search.Rate;
+    }
+    if (!IsGiven(values.Payments)) {
+        const double i = Wide(values.Rate);
+        // One period's interest plus 0.3 % of it must be covered, or the plan never ends.
+        const float interest = ToSingle(Wide(values.Principal) * i);
+        if (Wide(interest) + Wide(interest) * Wide(0.003f) > Wide(values.Payment)) {
+            return SolveOutcome::Refuse;
+        }
+        const double share = Wide(values.Principal) * i / Wide(values.Payment);
+        values.Payments = ToSingle(std::log(-1.0 / (share - 1.0)) / std::log(1.0 + i));
+    }
+    values.Payments = RoundUpPayments(values.Payments);
+    if (!IsGiven(values.Payment)) {
+        const double i = Wide(values.Rate);
+        values.Payment = ToSingle(Wide(values.Principal) /
+                                  (1.0 - std::pow(1.0 + i, -Wide(values.Payments))) * i);
+        if (values.Payment < 0.01f)
+            values.Payment = 0.0f;
+    }
+    return SettledValuesUsable(values) ? SolveOutcome::Solved : SolveOutcome::Refuse;
+}
+
+}  // namespace zentavo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace zentavo {
+
+// The five free-text lines heading every printed or saved schedule page, title 1 first.
+inline constexpr int TitleCount = 5;
+using ReportTitles = std::array<std::string, TitleCount>;
+
+// The titles file the program looks for in the current directory at start-up.
+inline constexpr const char* TitlesFileName = "ZTTITLE.ZT";
+
+// Reads the first five lines of the titles file at `path` (CR LF or LF line ends). Lines past
+// the fifth are ignored; a shorter file leaves the remaining titles empty. When `path` is not
+// a regular file (missing, or a directory of that name) every title is empty.
+ReportTitles LoadReportTitles(const std::filesystem::path& path);
+
+}  // namespace zentavo

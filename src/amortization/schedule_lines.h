@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "amortization/schedule.h"
+
+namespace zentavo {
+
+// The column headings over the schedule, on screen and on every printed or saved page.
+inline constexpr std::string_view ScheduleHeading1 =
+    "            Towards     Towards     Cumulative     Cumulative      Remaining";
+inline constexpr std::string_view ScheduleHeading2 =
+    " Period   Principal    Interest      Principal       Interest      Principal";
+
+// The settled values as the summary box shows them and the page header repeats them.
+struct SummaryTexts {
+    std::string Principal;
+    std::string Rate;     // yearly, in percent
+    std::string Payment;  // absolute value
+    std::string Payments;
+};
+
+SummaryTexts MakeSummaryTexts(float principal, float rate, int payments, float payment,
+                              bool monthly);
+
+// "Month" or "Year ", and "Months" or "Years ": padded so the labels keep their length.
+std::string_view PeriodWord(bool monthly);
+std::string_view PeriodsWord(bool monthly);
+
+// One line per period: the period number and the five amounts, 75 characters while every
+// amount is below one million (wider amounts widen the line). When the table's payment is
+// zero or negative (interest only, or savings) the principal columns are left blank.
+std::vector<std::string> BuildScheduleLines(const ScheduleTable& table);
+
+}  // namespace zentavo

@@ -1,0 +1,105 @@
+#include "amortization/schedule_pages.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace zentavo {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr char FormFeed = '\f';
+constexpr int EmptyLinesAfterPage = 4;
+
+// Writes `text` over `line` from 1-based column `column`, at most `limit` characters and never
+// past the end of the line.
+void Overwrite(std::string& line, std::size_t column, std::string_view text, std::size_t limit) {
+    const std::size_t start = column - 1;
+    if (start >= line.size())
+        return;
+    const std::size_t count = std::min({text.size(), limit, line.size() - start});
+    line.replace(start, count, text.substr(0, count));
+}
+
+void StripTrailingBlanks(std::string& line) {
+    const std::size_t last = line.find_last_not_of(' ');
+    line.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += LineEnd;
+}
+
+// Both outputs lay out the same pages; they differ only in what opens a page, what closes a
+// full page and what follows the last line.
+std::string PagedText(const std::vector<std::string>& header, const std::vector<std::string>& lines,
+                      std::string_view pageStart, std::string_view fullPageEnd,
+                      std::string_view end) {
+    std::string out;
+    int counter = 0;
+    for (const std::string& line : lines) {
+        ++counter;
+        if (counter == 1) {
+            out += pageStart;
+            for (const std::string& headerLine : header) AppendLine(out, headerLine);
+        }
+        AppendLine(out, line);
+        if (counter == LinesPerPage) {
+            out += fullPageEnd;
+            counter = 0;
+        }
+    }
+    out += end;
+    return out;
+}
+
+}  // namespace
+
+std::array<std::string, 3> SummaryBlock(const SummaryTexts& texts, bool monthly) {
+    std::array<std::string, 3> block = {
+        std::string("  Principal $ :                            Interest per Year % :"
+                    "                 "),
+        std::string("                                          Payment per ") +
+            std::string(PeriodWord(monthly)) + "    :                   ",
+        std::string("                                            Number of ") +
+            std::string(PeriodsWord(monthly)) + "   :                   ",
+    };
+    Overwrite(block[0], 20, texts.Principal, 20);
+    Overwrite(block[0], 66, texts.Rate, 14);
+    Overwrite(block[1], 66, texts.Payment, 14);
+    Overwrite(block[2], 66, texts.Payments, 14);
+    for (std::string& line : block) StripTrailingBlanks(line);
+    return block;
+}
+
+std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
+                                    bool monthly) {
+    const std::string rule(80, '-');
+    std::vector<std::string> header(titles.begin(), titles.end());
+    header.emplace_back(" ");
+    for (std::string& line : SummaryBlock(texts, monthly)) header.push_back(std::move(line));
+    header.emplace_back(" ");
+    header.push_back(rule);
+    header.emplace_back(ScheduleHeading1);
+    header.emplace_back(ScheduleHeading2);
+    header.push_back(rule);
+    header.emplace_back(" ");
+    return header;
+}
+
+std::string PrinterText(const std::vector<std::string>& header,
+                        const std::vector<std::string>& lines) {
+    const std::string_view formFeed(&FormFeed, 1);
+    return PagedText(header, lines, formFeed, "", formFeed);
+}
+
+std::string FileText(const std::vector<std::string>& header,
+                     const std::vector<std::string>& lines) {
+    std::string emptyLines;
+    for (int i = 0; i < EmptyLinesAfterPage; ++i) emptyLines += LineEnd;
+    return PagedText(header, lines, "", emptyLines, "");
+}
+
+}  // namespace zentavo

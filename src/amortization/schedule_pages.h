@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "amortization/report_titles.h"
+#include "amortization/schedule_lines.h"
+
+namespace zentavo {
+
+// A page holds the 15-line header and up to this many schedule lines.
+inline constexpr int LinesPerPage = 48;
+
+// The three summary lines of a page header, trailing blanks removed.
+std::array<std::string, 3> SummaryBlock(const SummaryTexts& texts, bool monthly);
+
+// The 15 header lines of every page: the titles, the summary block and the column headings.
+std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
+                                    bool monthly);
+
+// The bytes sent to the printer: a form feed and the header before each page, CR LF after
+// every line, and a form feed after the last page.
+std::string PrinterText(const std::vector<std::string>& header,
+                        const std::vector<std::string>& lines);
+
+// The bytes of the saved file: the header before each page, CR LF after every line, and
+// four empty lines after each full page in place of the printer's form feed.
+std::string FileText(const std::vector<std::string>& header, const std::vector<std::string>& lines);
+
+}  // namespace zentavo

@@ -1,0 +1,117 @@
+#include "format/numeric_value.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace zentavo {
+namespace {
+
+// Decimal magnitudes past these are far outside the double range, so the value is decided
+// without handing a huge exponent to the converter.
+constexpr std::int64_t MagnitudeOverflow = 400;
+constexpr std::int64_t MagnitudeUnderflow = -400;
+// Exponent digits stop accumulating here; any larger exponent already over- or underflows.
+constexpr std::int64_t ExponentCap = 1'000'000'000'000;
+
+bool IsSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Walks the text, skipping blanks, tabs and line feeds wherever they stand.
+class Reader {
+   public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    // The next character that is not skipped, or NUL at the end (without consuming it).
+    char Peek() {
+        while (pos_ < text_.size() && IsSkipped(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void Take() {
+        ++pos_;
+    }
+
+   private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+    Reader reader(text);
+    bool negative = false;
+    if (reader.Peek() == '+' || reader.Peek() == '-') {
+        negative = reader.Peek() == '-';
+        reader.Take();
+    }
+
+    // Significant digits (leading zeros dropped) and the place of the point among them:
+    // value = 0.significant x 10^magnitude.
+    std::string significant;
+    std::int64_t magnitude = 0;
+    bool sawDigit = false;
+    bool sawPoint = false;
+    for (char c = reader.Peek(); IsDigit(c) || (c == '.' && !sawPoint); c = reader.Peek()) {
+        reader.Take();
+        if (c == '.') {
+            sawPoint = true;
+            continue;
+        }
+        sawDigit = true;
+        if (significant.empty() && c == '0') {
+            if (sawPoint) --magnitude;
+            continue;
+        }
+        significant.push_back(c);
+        if (!sawPoint) ++magnitude;
+    }
+    if (!sawDigit) return 0.0;
+
+    const char letter = reader.Peek();
+    if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
+        reader.Take();
+        bool exponentNegative = false;
+        if (reader.Peek() == '+' || reader.Peek() == '-') {
+            exponentNegative = reader.Peek() == '-';
+            reader.Take();
+        }
+        std::int64_t exponent = 0;
+        bool exponentDigits = false;
+        for (char c = reader.Peek(); IsDigit(c); c = reader.Peek()) {
+            reader.Take();
+            exponentDigits = true;
+            if (exponent < ExponentCap) exponent = exponent * 10 + (c - '0');
+        }
+        if (exponentDigits) magnitude += exponentNegative ? -exponent : exponent;
+    }
+
+    while (!significant.empty() && significant.back() == '0') significant.pop_back();
+    if (significant.empty()) return 0.0;
+    const double largest = std::numeric_limits<double>::max();
+    if (magnitude > MagnitudeOverflow) return negative ? -largest : largest;
+    if (magnitude < MagnitudeUnderflow) return 0.0;
+
+    std::string canonical = "0." + significant + "e";
+    char exponentText[24];
+    const auto written =
+        std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude);
+    canonical.append(exponentText, written.ptr);
+    double value = 0.0;
+    const auto result =
+        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = magnitude > 0 ? largest : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace zentavo

@@ -1,0 +1,184 @@
+#include "platform/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+
+namespace zentavo {
+
+namespace {
+
+constexpr std::array TerminationSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+volatile sig_atomic_t terminationSignal = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t suspendRequested = 0;
+int wakePipe[2] = {-1, -1};
+
+// Filled before the crash handlers are armed, read only by them.
+char resetBytes[512];
+size_t resetLength = 0;
+int resetFd = -1;
+termios savedModes{};
+bool modesSaved = false;
+
+void Wake() {
+    if (wakePipe[1] >= 0) {
+        char byte = 1;
+        ssize_t ignored = write(wakePipe[1], &byte, 1);
+        static_cast<void>(ignored);
+    }
+}
+
+void RestoreFromHandler() {
+    int savedErrno = errno;
+    if (resetFd >= 0 && resetLength > 0) {
+        ssize_t ignored = write(resetFd, resetBytes, resetLength);
+        static_cast<void>(ignored);
+    }
+    if (resetFd >= 0 && modesSaved) {
+        tcsetattr(resetFd, TCSADRAIN, &savedModes);
+    }
+    errno = savedErrno;
+}
+
+void OnCrash(int signal) {
+    // Installed with SA_RESETHAND: the default action is back, and the signal raised here
+    // is delivered as soon as the handler returns.
+    RestoreFromHandler();
+    raise(signal);
+}
+
+void OnTermination(int signal) {
+    if (terminationSignal != 0) {
+        // The program has not come back to read since the first request: stop it now.
+        RestoreFromHandler();
+        struct sigaction deflt {};
+        deflt.sa_handler = SIG_DFL;
+        sigaction(signal, &deflt, nullptr);
+        raise(signal);
+        return;
+    }
+    terminationSignal = signal;
+    Wake();
+}
+
+void OnResize(int) {
+    resized = 1;
+    Wake();
+}
+
+void OnSuspend(int) {
+    suspendRequested = 1;
+    Wake();
+}
+
+// No SA_RESTART: a blocked read or poll returns at once so the loop sees the flag.
+void Install(int signal, void (*handler)(int), int flags = 0) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+bool InstallSignalHandlers() {
+    if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        wakePipe[0] = wakePipe[1] = -1;
+        return false;
+    }
+    terminationSignal = 0;
+    resized = 0;
+    suspendRequested = 0;
+    for (int signal : TerminationSignals) {
+        Install(signal, OnTermination);
+    }
+    Install(SIGWINCH, OnResize);
+    Install(SIGTSTP, OnSuspend);
+    return true;
+}
+
+void ArmCrashRestore(std::string_view resetString, int ttyFd, const termios& saved) {
+    resetLength = std::min(resetString.size(), sizeof resetBytes);
+    std::memcpy(resetBytes, resetString.data(), resetLength);
+    resetFd = ttyFd;
+    savedModes = saved;
+    modesSaved = true;
+    for (int signal : CrashSignals) {
+        Install(signal, OnCrash, static_cast<int>(SA_RESETHAND));
+    }
+}
+
+void RemoveSignalHandlers() {
+    for (int signal : TerminationSignals) {
+        Install(signal, SIG_DFL);
+    }
+    for (int signal : CrashSignals) {
+        Install(signal, SIG_DFL);
+    }
+    Install(SIGWINCH, SIG_DFL);
+    Install(SIGTSTP, SIG_DFL);
+    resetFd = -1;
+    modesSaved = false;
+    for (int& fd : wakePipe) {
+        if (fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+}
+
+int SignalWakeFd() {
+    return wakePipe[0];
+}
+
+void DrainSignalWake() {
+    char buffer[64];
+    while (wakePipe[0] >= 0 && read(wakePipe[0], buffer, sizeof buffer) > 0) {
+    }
+}
+
+int PendingTermination() {
+    return terminationSignal;
+}
+
+bool TakeResize() {
+    bool was = resized != 0;
+    resized = 0;
+    return was;
+}
+
+bool TakeSuspend() {
+    bool was = suspendRequested != 0;
+    suspendRequested = 0;
+    return was;
+}
+
+void SuspendProcess() {
+    Install(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    Install(SIGTSTP, OnSuspend);
+}
+
+void DieBySignal(int signal) {
+    Install(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal);
+    // A signal whose default action does not end the process still ends it.
+    std::_Exit(128 + signal);
+}
+
+}  // namespace zentavo

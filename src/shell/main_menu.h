@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace zentavo {
+
+// The whole run: start-up with the command tail, then the main menu until the user
+// confirms the exit. Returns the exit code (0), or 1 when the display cannot be used.
+int RunZentavo(std::string_view commandTail);
+
+// Opens one main-menu entry (1-25) with the shell's record.
+void OpenMenuEntry(int entry);
+
+}  // namespace zentavo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/ui_context.h"
+
+namespace zentavo {
+
+// The pop-up tools live above this layer; the program installs them at start-up so that
+// every screen can open them through the calls below.
+struct PopupTools {
+    void (*Calculator)(UiContext& ctx) = nullptr;
+    void (*Calendar)(UiContext& ctx, int dateFlag) = nullptr;
+    void (*Notepad)(UiContext& ctx) = nullptr;
+};
+PopupTools& Popups();
+
+// F1: the desk calculator over the screen. KeyCode is 0 afterwards.
+void OpenCalculator(UiContext& ctx);
+// F2 (dateFlag 0: today's date with the key help) or a date screen's calendar on the
+// Month, Day, Year of ctx (dateFlag nonzero). KeyCode is 0 afterwards.
+void OpenCalendar(UiContext& ctx, int dateFlag);
+// F3: the notepad over the screen.
+void OpenNotepad(UiContext& ctx);
+// Opens the tool that the last event names: F1, F2 or F3 (KeyChar 0), or a click on its
+// status-line label once MapStatusClick has turned it into that key (KeyChar 25). True
+// when a tool was opened.
+bool OpenHotKeyTool(UiContext& ctx);
+
+}  // namespace zentavo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/ui_context.h"
+
+namespace zentavo {
+
+// Writes text from (Row, Column) in TextColor, or keeping each cell's attribute when
+// TextColor is 0. Text longer than the row continues on the next row; nothing is written
+// past the end of the screen. The cursor does not move.
+void PrintAt(const UiContext& ctx, std::string_view text);
+void PrintAtColor(std::string_view text, int row, int col, int attr);
+uint8_t ReadCell(int row, int col);
+uint8_t ReadCellAttr(int row, int col);
+// Writes one cell's attribute, keeping its character.
+void SetCellAttr(int row, int col, int attr);
+
+void SetCursorShape(int top, int bottom);
+void SetCursorPosition(int row, int col);
+void GetCursorPosition(int& row, int& col);
+
+}  // namespace zentavo

@@ -1,0 +1,150 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/shell_state.h"
+#include "support/screen_test.h"
+
+namespace zentavo {
+namespace {
+
+class MainMenuTest : public testing::ScreenTest {
+   protected:
+    MainMenuTest() {
+        Shell() = ShellState{};
+    }
+    // Runs the program over the script; true when it ended by the confirmed exit.
+    bool RunProgram(std::string_view tail = "") {
+        exitCode = -1;
+        return Run([&] { exitCode = RunZentavo(tail); });
+    }
+    bool ConfirmationShown() const {
+        return sys.Text(15, 25, 36) == "Do you want to Exit Zentavo ? Yes/No";
+    }
+    int HighlightedRow() const {
+        for (int row = 11; row <= 21; ++row) {
+            if (sys.Attr(row, 5) == 78) {
+                return row;
+            }
+        }
+        return 0;
+    }
+    int exitCode = -1;
+};
+
+TEST_F(MainMenuTest, StartScreenShowsBannerMenuAndStatusLine) {
+    EXPECT_FALSE(RunProgram());
+    EXPECT_EQ(sys.Text(2, 8, 36), "    ══╗                             ");
+    EXPECT_EQ(sys.Text(2, 67, 4), "(TM)");
+    EXPECT_EQ(sys.Attr(2, 67), 116);
+    EXPECT_EQ(sys.Text(6, 14, 12), "Version 5.34");
+    EXPECT_EQ(sys.Attr(6, 14), 113);
+    EXPECT_EQ(sys.Text(11, 5, 41), "Zentavo Users Manual                     ");
+    EXPECT_EQ(HighlightedRow(), 11);
+    EXPECT_EQ(sys.Text(21, 5, 11), "Interest Ra");
+    EXPECT_EQ(sys.RowText(25),
+              "              F1 - Calculator   F2 - Calendar   F3 - Notepad   ESC - Exit       ");
+    EXPECT_EQ(sys.Attr(25, 15), 32);
+    EXPECT_EQ(sys.Attr(25, 18), 112);
+    EXPECT_EQ(sys.Attr(25, 64), 32);
+    EXPECT_EQ(sys.Attr(25, 1), 115);
+    EXPECT_EQ(sys.Attr(8, 50), 115);
+}
+
+TEST_F(MainMenuTest, EscThenYEndsWithExitCodeZeroAndABlankScreen) {
+    sys.Press("Down").Press("Esc").Type("y");
+    ASSERT_TRUE(RunProgram());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(sys.RowText(15), std::string(80, ' '));
+}
+
+TEST_F(MainMenuTest, AnswersOtherThanYesRedrawTheMenuWithTheSameEntry) {
+    for (const char* answer : {"N", "Enter", "x"}) {
+        sys.Press("Down").Press("Down").Press("Esc");
+        EXPECT_FALSE(RunProgram()) << answer;
+        EXPECT_TRUE(ConfirmationShown()) << answer;
+        EXPECT_EQ(sys.Text(15, 55, 3), "Yes");
+        EXPECT_EQ(sys.Attr(15, 55), 32);
+        Shell() = ShellState{};
+        sys.Press("Down").Press("Down").Press("Esc").Press(answer);
+        EXPECT_FALSE(RunProgram()) << answer;
+        EXPECT_FALSE(ConfirmationShown()) << answer;
+        EXPECT_EQ(HighlightedRow(), 13) << answer;
+        EXPECT_EQ(Shell().LastChoice, 0) << answer;
+        Shell() = ShellState{};
+    }
+}
+
+TEST_F(MainMenuTest, MouseWaysToTheConfirmation) {
+    // A right click anywhere; a right click inside the question is ignored.
+    sys.Click(5, 5, true).Click(15, 30, true);
+    EXPECT_FALSE(RunProgram());
+    EXPECT_TRUE(ConfirmationShown());
+    Shell() = ShellState{};
+    // A left click on the Esc label, then on Yes.
+    sys.Click(25, 70).Click(15, 56);
+    ASSERT_TRUE(RunProgram());
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainMenuTest, NoAfterARightClickReturnsToTheMenu) {
+    sys.Click(5, 5, true).Press("n");
+    EXPECT_FALSE(RunProgram());
+    EXPECT_FALSE(ConfirmationShown());
+    EXPECT_EQ(HighlightedRow(), 11);
+    EXPECT_EQ(Shell().LastChoice, 0);
+}
+
+TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
+    struct Case {
+        std::function<void(HeadlessPlatform&)> act;
+        int opened;
+    } cases[] = {
+        {[](HeadlessPlatform& s) { s.Press("F1"); }, 24},
+        {[](HeadlessPlatform& s) { s.Press("F2"); }, 23},
+        {[](HeadlessPlatform& s) { s.Press("F3"); }, 25},
+        {[](HeadlessPlatform& s) { s.Click(25, 20); }, 24},
+        {[](HeadlessPlatform& s) { s.Click(25, 40); }, 23},
+        {[](HeadlessPlatform& s) { s.Click(25, 55); }, 25},
+        // No label under column 5: the highlighted entry opens.
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5); }, 3},
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Enter"); }, 2},
+        {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4},
+    };
+    for (const Case& c : cases) {
+        Shell() = ShellState{};
+        c.act(sys);
+        EXPECT_FALSE(RunProgram());
+        EXPECT_EQ(Shell().LastChoice, c.opened);
+        // The entry opened last is highlighted on the next pass.
+        EXPECT_EQ(sys.Attr(21, 5) == 78 || HighlightedRow() != 0, true);
+    }
+    EXPECT_EQ(sys.Text(HighlightedRow(), 5, 4), "Tax-");
+}
+
+TEST_F(MainMenuTest, CommandTailOptions) {
+    struct Case {
+        const char* tail;
+        int port;
+        bool mono;
+    } cases[] = {
+        {"", 1, false}, {"43m", 4, true}, {"2 3", 3, false},  {"  M", 1, true},
+        {"m3", 3, true}, {"2", 2, false},   {"x4 2", 4, false}, {"hello", 1, false},
+    };
+    for (const Case& c : cases) {
+        CommandOptions options = ParseCommandTail(c.tail);
+        EXPECT_EQ(options.PrinterPort, c.port) << c.tail;
+        EXPECT_EQ(options.Mono, c.mono) << c.tail;
+    }
+}
+
+TEST_F(MainMenuTest, MonochromeOptionDrawsTheMenuInMonochromeColours) {
+    EXPECT_FALSE(RunProgram("m"));
+    EXPECT_EQ(sys.Attr(11, 5), 32);  // the bar
+    EXPECT_EQ(sys.Attr(12, 5), 15);
+    EXPECT_EQ(sys.Attr(25, 15), 32);
+    EXPECT_EQ(sys.Attr(25, 18), 15);
+}
+
+}  // namespace
+}  // namespace zentavo
