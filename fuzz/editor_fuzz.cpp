@@ -36,14 +36,16 @@ class Input {
 };
 
 void Check(bool ok) {
-    if (!ok) std::abort();
+    if (!ok)
+        std::abort();
 }
 
 std::string NonBlank(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) {
         for (char c : line) {
-            if (c != ' ') out += c;
+            if (c != ' ')
+                out += c;
         }
     }
     return out;
@@ -78,7 +80,8 @@ void CheckShape(const EditBuffer& buf, int overLongAtOpening) {
     Check(buf.CurLine >= buf.View.TopLine &&
           buf.CurLine < buf.View.TopLine + std::max(1, buf.View.TextRows));
     for (int i = buf.LastLine + 1; i <= n; ++i) Check(IsEmptyParagraph(buf.Line(i)));
-    if (buf.LastLine > 0) Check(EndsParagraph(buf.Line(buf.LastLine)));
+    if (buf.LastLine > 0)
+        Check(EndsParagraph(buf.Line(buf.LastLine)));
     if (buf.WrapWidth > 0) {
         if (overLongAtOpening == 0) {
             for (int i = 1; i <= n; ++i) Check(TextLength(buf.Line(i)) <= buf.WrapWidth);
@@ -99,12 +102,12 @@ struct Key {
 };
 
 constexpr Key Keys[] = {
-    {0, CharEnter},     {0, CharBackspace},  {0, CharTab},     {0, CharCtrlN},
-    {0, CharCtrlT},     {0, CharCtrlY},      {0, 255},         {0, 1},
-    {ScanUp, 0},        {ScanDown, 0},       {ScanLeft, 0},    {ScanRight, 0},
-    {ScanCtrlLeft, 0},  {ScanCtrlRight, 0},  {ScanHome, 0},    {ScanEnd, 0},
-    {ScanCtrlHome, 0},  {ScanCtrlEnd, 0},    {ScanPgUp, 0},    {ScanPgDn, 0},
-    {ScanIns, 0},       {ScanDel, 0},        {ScanF1, 0},
+    {0, CharEnter},    {0, CharBackspace}, {0, CharTab},  {0, CharCtrlN},
+    {0, CharCtrlT},    {0, CharCtrlY},     {0, 255},      {0, 1},
+    {ScanUp, 0},       {ScanDown, 0},      {ScanLeft, 0}, {ScanRight, 0},
+    {ScanCtrlLeft, 0}, {ScanCtrlRight, 0}, {ScanHome, 0}, {ScanEnd, 0},
+    {ScanCtrlHome, 0}, {ScanCtrlEnd, 0},   {ScanPgUp, 0}, {ScanPgDn, 0},
+    {ScanIns, 0},      {ScanDel, 0},       {ScanF1, 0},
 };
 
 void Run(Input& in) {
@@ -142,7 +145,8 @@ void Run(Input& in) {
         if (typingOnly) {
             const uint8_t ch = b % 16 == 0 ? CharEnter : static_cast<uint8_t>(TextChar(b));
             outcome = ApplyEditKey(buf, 0, ch);
-            if (!outcome.ErrorSound && ch != CharEnter) typed += static_cast<char>(ch);
+            if (!outcome.ErrorSound && ch != CharEnter)
+                typed += static_cast<char>(ch);
         } else if (b < 128) {
             outcome = ApplyEditKey(buf, 0, static_cast<uint8_t>(TextChar(b)));
         } else if (b < 128 + 80) {
@@ -159,7 +163,8 @@ void Run(Input& in) {
         CheckShape(buf, overLong);
     }
     const std::vector<std::string> closed = Close(buf, join);
-    if (typingOnly) Check(NonBlank(closed) == NonBlank({typed}) + original);
+    if (typingOnly)
+        Check(NonBlank(closed) == NonBlank({typed}) + original);
 
     // Opening what was closed again keeps every non-blank character.
     if (join && buf.WrapWidth > 0) {

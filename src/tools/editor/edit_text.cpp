@@ -60,9 +60,11 @@ struct Editor {
     }
 
     void DrawTitle(std::string_view title) const {
-        if (title.empty()) return;
+        if (title.empty())
+            return;
         const int n = std::min(Width() - 5, static_cast<int>(title.size()));
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         const auto len = static_cast<size_t>(n);
         PrintAtColor(Enclosed(std::string(len, ' ')), Win.Row, Win.Column + 2, Win.FrameColor);
         PrintAtColor(title.substr(0, len), Win.Row, Win.Column + 3, Win.TitleColor);
@@ -74,7 +76,8 @@ struct Editor {
         if (line <= Buf.LastLine && line <= Buf.LineCount()) {
             const std::string& full = Buf.Line(line);
             const auto first = static_cast<size_t>(Buf.View.FirstColumn - 1);
-            if (first < full.size()) text = full.substr(first);
+            if (first < full.size())
+                text = full.substr(first);
         }
         text.resize(static_cast<size_t>(std::max(InnerWidth(), 0)), ' ');
         std::replace(text.begin(), text.end(), ParagraphEnd, ' ');
@@ -87,8 +90,7 @@ struct Editor {
 
     // "Row n Col n" on the bottom frame, then the scroll bar for the cursor line.
     void DrawIndicator() {
-        if (Buf.CurLine == ShownLine && Buf.CurCol == ShownCol &&
-            Buf.Inserting == ShownInserting) {
+        if (Buf.CurLine == ShownLine && Buf.CurCol == ShownCol && Buf.Inserting == ShownInserting) {
             return;
         }
         ShownLine = Buf.CurLine;
@@ -127,7 +129,8 @@ struct Editor {
         if (outcome.RedrawAll) {
             DrawText();
         } else {
-            if (outcome.TextChanged) DrawRow(oldRow);
+            if (outcome.TextChanged)
+                DrawRow(oldRow);
             DrawRow(CursorRow());
         }
         DrawIndicator();
@@ -136,7 +139,8 @@ struct Editor {
 
     EditOutcome Key(uint8_t scan, uint8_t ch) {
         EditOutcome outcome = ApplyEditKey(Buf, scan, ch);
-        if (outcome.ErrorSound) PlaySound(ErrorSoundNumber);
+        if (outcome.ErrorSound)
+            PlaySound(ErrorSoundNumber);
         return outcome;
     }
 
@@ -146,13 +150,16 @@ struct Editor {
         const int col = Ctx.KeyCode;
         const bool exits = Win.ClickOutsideExits != 0;
         if (row <= Win.Row) {
-            if (exits) return true;
+            if (exits)
+                return true;
             outcome = Key(ScanUp, 0);
         } else if (row >= Win.LastRow) {
-            if (exits) return true;
+            if (exits)
+                return true;
             outcome = Key(ScanDown, 0);
         } else if (col < TextLeft()) {
-            if (exits) return true;
+            if (exits)
+                return true;
             outcome = Key(ScanLeft, 0);
         } else if (col == Win.LastColumn) {
             if (row == TextTop()) {
@@ -169,7 +176,8 @@ struct Editor {
                 outcome = MoveCursorTo(Buf, position, Buf.CurCol);
             }
         } else if (col > Win.LastColumn) {
-            if (exits) return true;
+            if (exits)
+                return true;
             outcome = Key(ScanRight, 0);
         } else {
             outcome = MoveCursorTo(Buf, Buf.CurLine + row - CursorRow(),
@@ -202,7 +210,8 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
     }
     HideMouse();
     ed.Buf.Inserting = Sys().InsertLock();
-    if (win.FrameStyle != 0) DrawBox(win);
+    if (win.FrameStyle != 0)
+        DrawBox(win);
     ed.DrawTitle(title);
 
     ed.Buf.WrapWidth = std::abs(win.WrapSetting);
@@ -231,7 +240,8 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
         const int oldRow = ed.CursorRow();
         EditOutcome outcome;
         if (ctx.LeftButton != 0) {
-            if (ed.Click(outcome)) break;
+            if (ed.Click(outcome))
+                break;
         } else if (IsExitKey(exitKeys, key)) {
             break;
         } else {
@@ -243,7 +253,8 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
     std::vector<std::string> out(lines.size() + 1);
     CloseText(ed.Buf, win.WrapSetting > 0, out);
     std::move(out.begin() + 1, out.end(), lines.begin());
-    if (saveUnder) RestoreRect(win);
+    if (saveUnder)
+        RestoreRect(win);
     ctx.LastHotSpot = static_cast<int16_t>(ed.Buf.LastLine);
 }
 

@@ -27,9 +27,9 @@ int Length(const std::string& s) {
 bool NeedsBreak(const EditBuffer& buf, int line) {
     const std::string& text = buf.Line(line);
     const int len = TextLength(text);
-    if (len > buf.WrapWidth) return true;
-    return line == buf.CurLine && len > 0 && buf.CurCol >= buf.WrapWidth &&
-           buf.CurCol <= len + 1;
+    if (len > buf.WrapWidth)
+        return true;
+    return line == buf.CurLine && len > 0 && buf.CurCol >= buf.WrapWidth && buf.CurCol <= len + 1;
 }
 
 // Breaks a line after its last break character within the wrap width (mid-word when there
@@ -40,13 +40,16 @@ bool BreakLine(EditBuffer& buf, int line) {
     const int len = TextLength(text);
     int b = 0;
     for (int i = std::min(buf.WrapWidth, len); i >= 1 && b == 0; --i) {
-        if (IsBreakChar(text[Index(i - 1)])) b = i;
+        if (IsBreakChar(text[Index(i - 1)]))
+            b = i;
     }
-    if (b == 0) b = std::min(buf.WrapWidth, len);
+    if (b == 0)
+        b = std::min(buf.WrapWidth, len);
 
     std::string moved = text.substr(Index(b));
     const bool newLine = EndsParagraph(moved);
-    if (newLine ? (line >= n || buf.LastLine >= n) : line >= n) return false;
+    if (newLine ? (line >= n || buf.LastLine >= n) : line >= n)
+        return false;
 
     // The cursor goes with the characters after b; on the character at b it stays, so that
     // what is typed next still lands in front of that character.
@@ -54,7 +57,8 @@ bool BreakLine(EditBuffer& buf, int line) {
     text.resize(Index(b));
     if (newLine) {
         InsertLine(buf, line + 1, std::move(moved));
-        if (buf.CurLine > line) ++buf.CurLine;
+        if (buf.CurLine > line)
+            ++buf.CurLine;
     } else {
         std::string& next = buf.Line(line + 1);
         // A word pushed out keeps a blank between it and the next line's first word; a
@@ -63,7 +67,8 @@ bool BreakLine(EditBuffer& buf, int line) {
             moved += ' ';
         }
         next.insert(0, moved);
-        if (buf.CurLine == line + 1) buf.CurCol += Length(moved);
+        if (buf.CurLine == line + 1)
+            buf.CurCol += Length(moved);
     }
     if (cursorMoves) {
         buf.CurLine = line + 1;
@@ -74,13 +79,16 @@ bool BreakLine(EditBuffer& buf, int line) {
 
 // Fills a soft line from the front of the next line. True when something moved.
 bool PullUp(EditBuffer& buf, int line) {
-    if (line >= buf.LineCount() || line >= buf.LastLine) return false;
+    if (line >= buf.LineCount() || line >= buf.LastLine)
+        return false;
     std::string& text = buf.Line(line);
     std::string& next = buf.Line(line + 1);
-    if (IsEmptyLine(text) || IsEmptyLine(next) || IsJoinStopper(text.back())) return false;
+    if (IsEmptyLine(text) || IsEmptyLine(next) || IsJoinStopper(text.back()))
+        return false;
     const bool blank = !IsBreakChar(text.back());
     const int room = buf.WrapWidth - Length(text) - 1 - (blank ? 1 : 0);
-    if (room <= 0) return false;
+    if (room <= 0)
+        return false;
 
     const int nextLen = TextLength(next);
     int take = 0;
@@ -90,13 +98,16 @@ bool PullUp(EditBuffer& buf, int line) {
         // The longest front part that ends at a word boundary and fits with its break
         // character hanging over by one.
         for (int k = std::min(room + 1, nextLen - 1); k >= 1 && take == 0; --k) {
-            if (IsBreakChar(next[Index(k - 1)]) && !IsBreakChar(next[Index(k)])) take = k;
+            if (IsBreakChar(next[Index(k - 1)]) && !IsBreakChar(next[Index(k)]))
+                take = k;
         }
     }
-    if (take == 0) return false;
+    if (take == 0)
+        return false;
 
     const int joinedAt = Length(text) + (blank ? 1 : 0);
-    if (blank) text += ' ';
+    if (blank)
+        text += ' ';
     text.append(next, 0, Index(take));
     next.erase(0, Index(take));
     if (buf.CurLine == line + 1) {
@@ -151,7 +162,8 @@ bool IsEmptyParagraph(const std::string& line) {
 
 void PadTo(std::string& line, int col) {
     const int missing = col - 1 - TextLength(line);
-    if (missing > 0) line.insert(Index(TextLength(line)), Index(missing), ' ');
+    if (missing > 0)
+        line.insert(Index(TextLength(line)), Index(missing), ' ');
 }
 
 void InsertLine(EditBuffer& buf, int at, std::string text) {
@@ -170,21 +182,26 @@ void RemoveLine(EditBuffer& buf, int at) {
     }
     for (int i = at; i < n; ++i) buf.Line(i) = std::move(buf.Line(i + 1));
     buf.Line(n) = std::string(1, ParagraphEnd);
-    if (at <= buf.LastLine) --buf.LastLine;
+    if (at <= buf.LastLine)
+        --buf.LastLine;
 }
 
 bool Reflow(EditBuffer& buf, bool wholeText) {
-    if (buf.WrapWidth <= 0 || buf.LineCount() < 1) return true;
+    if (buf.WrapWidth <= 0 || buf.LineCount() < 1)
+        return true;
     int line = 1;
     if (!wholeText) {
         line = std::max(1, buf.CurLine - 1);
-        if (line < buf.CurLine && IsEmptyParagraph(buf.Line(line))) ++line;
+        if (line < buf.CurLine && IsEmptyParagraph(buf.Line(line)))
+            ++line;
     }
     for (; line <= buf.LastLine; ++line) {
         // A key changes one paragraph, and paragraphs never pull across an empty one.
-        if (!wholeText && IsEmptyParagraph(buf.Line(line))) break;
+        if (!wholeText && IsEmptyParagraph(buf.Line(line)))
+            break;
         if (NeedsBreak(buf, line)) {
-            if (!BreakLine(buf, line)) return false;
+            if (!BreakLine(buf, line))
+                return false;
         } else {
             while (PullUp(buf, line)) {
             }
@@ -194,7 +211,8 @@ bool Reflow(EditBuffer& buf, bool wholeText) {
 }
 
 int Excess(const EditBuffer& buf) {
-    if (buf.WrapWidth <= 0) return 0;
+    if (buf.WrapWidth <= 0)
+        return 0;
     int excess = 0;
     for (int i = 1; i <= buf.LineCount(); ++i) {
         excess += std::max(0, TextLength(buf.Line(i)) - buf.WrapWidth);
@@ -203,7 +221,8 @@ int Excess(const EditBuffer& buf) {
 }
 
 void OpenText(EditBuffer& buf, std::vector<std::string> lines) {
-    if (lines.empty()) lines.resize(1);
+    if (lines.empty())
+        lines.resize(1);
     buf.Lines = std::move(lines);
     buf.LastLine = 0;
     for (int i = 1; i <= buf.LineCount(); ++i) {
@@ -211,7 +230,8 @@ void OpenText(EditBuffer& buf, std::vector<std::string> lines) {
         // A stray marker character inside a text would end its paragraph early; it shows as
         // a blank, so it becomes one.
         std::replace(line.begin(), line.end(), ParagraphEnd, ' ');
-        if (!line.empty()) buf.LastLine = i;
+        if (!line.empty())
+            buf.LastLine = i;
         line += ParagraphEnd;
     }
     buf.CurLine = 1;
@@ -231,7 +251,8 @@ void CloseText(const EditBuffer& buf, bool joinParagraphs, std::vector<std::stri
     for (int i = 1; i <= buf.LineCount() && next < out.size(); ++i) {
         std::string text = buf.Line(i);
         const bool ends = EndsParagraph(text);
-        if (ends) text.pop_back();
+        if (ends)
+            text.pop_back();
         if (!joinParagraphs) {
             out[next++] = std::move(text);
             continue;

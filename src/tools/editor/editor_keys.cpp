@@ -44,9 +44,11 @@ bool BlankAt(const std::string& line, int col) {
 
 KeyResult TypeChar(EditBuffer& buf, char ch) {
     // Typed, the marker character would end the paragraph in mid-line.
-    if (ch == ParagraphEnd) return Refused;
+    if (ch == ParagraphEnd)
+        return Refused;
     const bool wrapping = buf.WrapWidth > 0;
-    if (!wrapping && buf.CurCol >= LongestLine) return Refused;
+    if (!wrapping && buf.CurCol >= LongestLine)
+        return Refused;
     if (buf.CurLine == buf.LineCount() && wrapping && buf.Inserting &&
         Length(CursorLine(buf)) >= buf.WrapWidth) {
         return Refused;
@@ -66,14 +68,16 @@ KeyResult TypeChar(EditBuffer& buf, char ch) {
 
 KeyResult Enter(EditBuffer& buf) {
     const int n = buf.LineCount();
-    if (buf.CurLine >= n) return Refused;
+    if (buf.CurLine >= n)
+        return Refused;
     if (!buf.Inserting) {
         ++buf.CurLine;
         buf.CurCol = 1;
         UseCursorLine(buf);
         return Moved;
     }
-    if (buf.LastLine >= n) return Refused;
+    if (buf.LastLine >= n)
+        return Refused;
     UseCursorLine(buf);
     std::string& line = CursorLine(buf);
     const size_t cut = Index(std::min(buf.CurCol - 1, TextLength(line)));
@@ -93,12 +97,14 @@ KeyResult Enter(EditBuffer& buf) {
 // The column End goes to; an empty line has none and gives 0.
 int EndColumn(const EditBuffer& buf) {
     const std::string& line = buf.Line(buf.CurLine);
-    if (IsEmptyLine(line)) return 0;
+    if (IsEmptyLine(line))
+        return 0;
     const int window = buf.View.Width - 2;
     int col = std::min(Length(line), window);
     if (buf.CurCol >= window) {
         col = std::min(buf.CurCol + window, Length(line));
-        if (buf.WrapWidth > 0) col = std::min(col, buf.WrapWidth);
+        if (buf.WrapWidth > 0)
+            col = std::min(col, buf.WrapWidth);
     }
     return std::max(col, 1);
 }
@@ -110,7 +116,8 @@ KeyResult End(EditBuffer& buf) {
         return Moved;
     }
     buf.CurCol = 1;
-    if (buf.CurLine > buf.LastLine || !IsEmptyParagraph(CursorLine(buf))) return Moved;
+    if (buf.CurLine > buf.LastLine || !IsEmptyParagraph(CursorLine(buf)))
+        return Moved;
     CursorLine(buf).insert(0, 1, ' ');
     return Changed;
 }
@@ -127,7 +134,8 @@ KeyResult Left(EditBuffer& buf) {
         --buf.CurCol;
         return Moved;
     }
-    if (buf.CurLine == 1) return Refused;
+    if (buf.CurLine == 1)
+        return Refused;
     --buf.CurLine;
     buf.CurCol = std::max(EndColumn(buf), 1);
     return Moved;
@@ -135,7 +143,8 @@ KeyResult Left(EditBuffer& buf) {
 
 KeyResult Right(EditBuffer& buf) {
     if (buf.WrapWidth <= 0) {
-        if (buf.CurCol >= LongestLine) return Refused;
+        if (buf.CurCol >= LongestLine)
+            return Refused;
         ++buf.CurCol;
         return Moved;
     }
@@ -143,7 +152,8 @@ KeyResult Right(EditBuffer& buf) {
         ++buf.CurCol;
         return Moved;
     }
-    if (buf.CurLine >= buf.LastLine) return Refused;
+    if (buf.CurLine >= buf.LastLine)
+        return Refused;
     ++buf.CurLine;
     buf.CurCol = 1;
     return Moved;
@@ -159,7 +169,8 @@ KeyResult WordRight(EditBuffer& buf) {
         buf.CurCol = col;
         return Moved;
     }
-    if (buf.CurLine >= buf.LineCount()) return Refused;
+    if (buf.CurLine >= buf.LineCount())
+        return Refused;
     ++buf.CurLine;
     buf.CurCol = 1;
     UseCursorLine(buf);
@@ -170,7 +181,8 @@ KeyResult WordLeft(EditBuffer& buf) {
     if (buf.CurCol == 1) {
         int line = buf.CurLine - 1;
         while (line >= 1 && IsEmptyLine(buf.Line(line))) --line;
-        if (line < 1) return Refused;
+        if (line < 1)
+            return Refused;
         buf.CurLine = line;
         buf.CurCol = Length(buf.Line(line));
     }
@@ -183,7 +195,8 @@ KeyResult WordLeft(EditBuffer& buf) {
 }
 
 KeyResult PageUp(EditBuffer& buf) {
-    if (buf.CurLine == 1) return Refused;
+    if (buf.CurLine == 1)
+        return Refused;
     if (buf.CurLine != buf.View.TopLine) {
         buf.CurLine = buf.View.TopLine;
         return Moved;
@@ -194,7 +207,8 @@ KeyResult PageUp(EditBuffer& buf) {
 }
 
 KeyResult PageDown(EditBuffer& buf) {
-    if (buf.CurLine >= buf.LastLine) return Refused;
+    if (buf.CurLine >= buf.LastLine)
+        return Refused;
     const int rows = std::max(1, buf.View.TextRows);
     const int bottom = buf.View.TopLine + rows - 1;
     if (buf.CurLine != bottom) {
@@ -210,7 +224,8 @@ KeyResult PageDown(EditBuffer& buf) {
 // line, which stay as an empty paragraph.
 void DropIfEmpty(EditBuffer& buf) {
     std::string& line = CursorLine(buf);
-    if (!IsEmptyLine(line)) return;
+    if (!IsEmptyLine(line))
+        return;
     const bool ownParagraph =
         EndsParagraph(line) && (buf.CurLine == 1 || EndsParagraph(buf.Line(buf.CurLine - 1)));
     if (buf.CurLine >= buf.LastLine || ownParagraph) {
@@ -221,7 +236,8 @@ void DropIfEmpty(EditBuffer& buf) {
 }
 
 KeyResult Delete(EditBuffer& buf) {
-    if (buf.CurLine > buf.LastLine) return Refused;
+    if (buf.CurLine > buf.LastLine)
+        return Refused;
     std::string& line = CursorLine(buf);
     if (buf.CurCol < Length(line)) {
         line.erase(Index(buf.CurCol - 1), 1);
@@ -234,7 +250,8 @@ KeyResult Delete(EditBuffer& buf) {
         }
         return Changed;
     }
-    if (buf.CurLine >= buf.LastLine) return Refused;
+    if (buf.CurLine >= buf.LastLine)
+        return Refused;
     if (IsEmptyParagraph(line)) {
         RemoveLine(buf, buf.CurLine);
         return Changed;
@@ -242,7 +259,8 @@ KeyResult Delete(EditBuffer& buf) {
     // Join: the character at the cursor (the marker, or a blank past the text) goes, the
     // next line follows on.
     PadTo(line, buf.CurCol);
-    if (Length(line) < buf.CurCol) line += ' ';
+    if (Length(line) < buf.CurCol)
+        line += ' ';
     line.pop_back();
     line += buf.Line(buf.CurLine + 1);
     RemoveLine(buf, buf.CurLine + 1);
@@ -253,10 +271,12 @@ KeyResult Backspace(EditBuffer& buf) {
     if (buf.CurCol > 1) {
         --buf.CurCol;
         // Left of the cursor there is only empty space: nothing to delete.
-        if (buf.CurCol > TextLength(CursorLine(buf))) return Moved;
+        if (buf.CurCol > TextLength(CursorLine(buf)))
+            return Moved;
         return Delete(buf);
     }
-    if (buf.CurLine == 1) return Refused;
+    if (buf.CurLine == 1)
+        return Refused;
     const std::string& above = buf.Line(buf.CurLine - 1);
     if (IsEmptyParagraph(above) && buf.CurLine - 1 <= buf.LastLine) {
         RemoveLine(buf, buf.CurLine - 1);
@@ -269,10 +289,12 @@ KeyResult Backspace(EditBuffer& buf) {
 }
 
 KeyResult DeleteWord(EditBuffer& buf) {
-    if (buf.CurLine > buf.LastLine) return Refused;
+    if (buf.CurLine > buf.LastLine)
+        return Refused;
     std::string& line = CursorLine(buf);
     const int len = TextLength(line);
-    if (buf.CurCol > len) return Refused;
+    if (buf.CurCol > len)
+        return Refused;
     if (IsWordDelimiter(line[Index(buf.CurCol - 1)])) {
         line.erase(Index(buf.CurCol - 1), 1);
     } else {
@@ -280,7 +302,8 @@ KeyResult DeleteWord(EditBuffer& buf) {
         while (first > 1 && !IsWordDelimiter(line[Index(first - 2)])) --first;
         int last = buf.CurCol;
         while (last < len && !IsWordDelimiter(line[Index(last)])) ++last;
-        if (last < len && line[Index(last)] == ' ') ++last;
+        if (last < len && line[Index(last)] == ' ')
+            ++last;
         line.erase(Index(first - 1), Index(last - first + 1));
         buf.CurCol = first;
     }
@@ -289,7 +312,8 @@ KeyResult DeleteWord(EditBuffer& buf) {
 }
 
 KeyResult DeleteLine(EditBuffer& buf) {
-    if (buf.CurLine > buf.LastLine) return Refused;
+    if (buf.CurLine > buf.LastLine)
+        return Refused;
     if (buf.CurLine == buf.LastLine) {
         CursorLine(buf) = std::string(1, ParagraphEnd);
     } else {
@@ -299,7 +323,8 @@ KeyResult DeleteLine(EditBuffer& buf) {
 }
 
 KeyResult InsertEmptyLine(EditBuffer& buf) {
-    if (buf.LastLine >= buf.LineCount()) return Refused;
+    if (buf.LastLine >= buf.LineCount())
+        return Refused;
     if (buf.CurLine > 1 && !EndsParagraph(buf.Line(buf.CurLine - 1))) {
         buf.Line(buf.CurLine - 1) += ParagraphEnd;
     }
@@ -311,7 +336,8 @@ KeyResult Tab(EditBuffer& buf) {
     const int size = buf.TabSize >= 1 ? buf.TabSize : 8;
     int step = size - buf.CurCol % size + 1;
     while (step > size) step -= size;
-    if (buf.WrapWidth <= 0 && buf.CurCol + step > LongestLine) return Refused;
+    if (buf.WrapWidth <= 0 && buf.CurCol + step > LongestLine)
+        return Refused;
     if (buf.Inserting) {
         // The re-flow takes the cursor to the next line when it reaches the wrap width.
         UseCursorLine(buf);
@@ -323,7 +349,8 @@ KeyResult Tab(EditBuffer& buf) {
     }
     buf.CurCol += step;
     if (buf.WrapWidth > 0 && buf.CurCol >= buf.WrapWidth) {
-        if (buf.CurLine >= buf.LineCount()) return Refused;
+        if (buf.CurLine >= buf.LineCount())
+            return Refused;
         ++buf.CurLine;
         buf.CurCol = 1;
         UseCursorLine(buf);
@@ -334,11 +361,13 @@ KeyResult Tab(EditBuffer& buf) {
 KeyResult ExtendedKey(EditBuffer& buf, uint8_t keyCode) {
     switch (keyCode) {
         case ScanUp:
-            if (buf.CurLine == 1) return Refused;
+            if (buf.CurLine == 1)
+                return Refused;
             --buf.CurLine;
             return Moved;
         case ScanDown:
-            if (buf.CurLine >= buf.LastLine) return Refused;
+            if (buf.CurLine >= buf.LastLine)
+                return Refused;
             ++buf.CurLine;
             return Moved;
         case ScanLeft:
@@ -396,15 +425,18 @@ KeyResult Dispatch(EditBuffer& buf, uint8_t keyCode, uint8_t keyChar) {
         case CharCtrlY:
             return DeleteLine(buf);
         default:
-            if (keyChar < 32) return Moved;
+            if (keyChar < 32)
+                return Moved;
             return TypeChar(buf, static_cast<char>(keyChar));
     }
 }
 
 bool OtherLinesDiffer(const EditBuffer& before, const EditBuffer& after) {
-    if (before.LastLine != after.LastLine) return true;
+    if (before.LastLine != after.LastLine)
+        return true;
     for (int i = 1; i <= after.LineCount(); ++i) {
-        if (i != after.CurLine && before.Line(i) != after.Line(i)) return true;
+        if (i != after.CurLine && before.Line(i) != after.Line(i))
+            return true;
     }
     return false;
 }
@@ -414,7 +446,8 @@ EditOutcome Finish(EditBuffer& buf, const EditBuffer& before, KeyResult result) 
     if (!result.Refused && result.Changed && buf.WrapWidth > 0) {
         Reflow(buf, false);
         // The text would need more lines than the list has: the key cannot be taken.
-        if (Excess(buf) > Excess(before)) result = Refused;
+        if (Excess(buf) > Excess(before))
+            result = Refused;
     }
     if (result.Refused) {
         buf = before;
@@ -434,8 +467,10 @@ EditOutcome Finish(EditBuffer& buf, const EditBuffer& before, KeyResult result) 
 void FollowCursor(EditBuffer& buf) {
     EditView& view = buf.View;
     const int rows = std::max(1, view.TextRows);
-    if (buf.CurLine < view.TopLine) view.TopLine = buf.CurLine;
-    if (buf.CurLine > view.TopLine + rows - 1) view.TopLine = buf.CurLine - rows + 1;
+    if (buf.CurLine < view.TopLine)
+        view.TopLine = buf.CurLine;
+    if (buf.CurLine > view.TopLine + rows - 1)
+        view.TopLine = buf.CurLine - rows + 1;
     if (buf.CurCol < view.FirstColumn) {
         view.FirstColumn = buf.CurCol;
     } else if (buf.CurCol > view.FirstColumn) {
@@ -444,13 +479,15 @@ void FollowCursor(EditBuffer& buf) {
 }
 
 EditOutcome ApplyEditKey(EditBuffer& buf, uint8_t keyCode, uint8_t keyChar) {
-    if (buf.LineCount() < 1) return EditOutcome{true, false, false};
+    if (buf.LineCount() < 1)
+        return EditOutcome{true, false, false};
     const EditBuffer before = buf;
     return Finish(buf, before, Dispatch(buf, keyCode, keyChar));
 }
 
 EditOutcome MoveCursorTo(EditBuffer& buf, int line, int col) {
-    if (buf.LineCount() < 1) return EditOutcome{true, false, false};
+    if (buf.LineCount() < 1)
+        return EditOutcome{true, false, false};
     const EditBuffer before = buf;
     buf.CurLine = std::clamp(line, 1, buf.LineCount());
     buf.CurCol = std::clamp(col, 1, LongestLine);

@@ -90,7 +90,8 @@ TEST_F(EditTextScreen, TitlesScrollSidewaysPastTheWindowWidth) {
         EXPECT_EQ(sys.Text(15, 2, 78), title.substr(static_cast<size_t>(c.firstShown), 78));
         EXPECT_EQ(sys.Text(20, 4, 12), c.indicator);
         EXPECT_EQ(sys.CursorColumn(), 79);
-        if (c.firstShown == 0) sys.Press("End");  // the next run starts again at column 1
+        if (c.firstShown == 0)
+            sys.Press("End");  // the next run starts again at column 1
     }
     sys.Press("Esc");
     ASSERT_TRUE(Run(titlesEditor));

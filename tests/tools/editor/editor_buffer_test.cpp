@@ -96,7 +96,8 @@ TEST(EditReflow, SoftLineFillsFromTheNextLine) {
     const Case cases[] = {
         {"whole next line moves up, paragraph end with it", {"one ", "two|"}, {"one two|"}},
         {"blank inserted after a line without a break", {"one", "two|"}, {"one two|"}},
-        {"front words that fit", {"aaaaaaaaa bbbbbbbbb ", "ccccc ddddd eeeeeeeeeeeeeeeeeeeeeeee|"},
+        {"front words that fit",
+         {"aaaaaaaaa bbbbbbbbb ", "ccccc ddddd eeeeeeeeeeeeeeeeeeeeeeee|"},
          {"aaaaaaaaa bbbbbbbbb ccccc ddddd ", "eeeeeeeeeeeeeeeeeeeeeeee|"}},
         {"colon stops the pull", {"Note:", "more|"}, {"Note:", "more|"}},
         {"underscore stops the pull", {"name_", "more|"}, {"name_", "more|"}},

@@ -27,9 +27,9 @@ TEST(EditTyping, ParagraphTypedIntoTheNotepadWrapsAndComesBackWhole) {
     text.back() = 'z';
     EditBuffer buf = Opened({}, 41, 50);
     ASSERT_TRUE(TypeText(buf, text));
-    EXPECT_EQ(InUse(buf), (Lines{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd ",
-                                 "eeeeeeeee fffffffff ggggggggg hhhhhhhhh ",
-                                 "iiiiiiiii jjjjjjjjjz|"}));
+    EXPECT_EQ(InUse(buf),
+              (Lines{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd ",
+                     "eeeeeeeee fffffffff ggggggggg hhhhhhhhh ", "iiiiiiiii jjjjjjjjjz|"}));
     EXPECT_EQ(buf.CurLine, 3);
     EXPECT_EQ(buf.CurCol, 21);
     EXPECT_EQ(Closed(buf), (Lines{text}));
@@ -44,16 +44,27 @@ TEST(EditTyping, TypingAtTheWrapWidthKeepsEveryCharacterInOrder) {
         Lines want;  // paragraphs after closing
     };
     const Case cases[] = {
-        {"new word at the end of a full soft line", {"aaaa bbbb ", "cccc dddd|"}, 1, 11, "xy ",
+        {"new word at the end of a full soft line",
+         {"aaaa bbbb ", "cccc dddd|"},
+         1,
+         11,
+         "xy ",
          {"aaaa bbbb xy cccc dddd"}},
         {"word continued past the last column", {"aaaa bbbb|"}, 1, 10, "cde", {"aaaa bbbbcde"}},
-        {"blank typed in the last column", {"aaaa bbbb|", "next|"}, 1, 10, " cc",
+        {"blank typed in the last column",
+         {"aaaa bbbb|", "next|"},
+         1,
+         10,
+         " cc",
          {"aaaa bbbb cc", "next"}},
-        {"insert in a full line pushes its last word on", {"aaaa bbbb ", "cccc|"}, 1, 1, "zz ",
+        {"insert in a full line pushes its last word on",
+         {"aaaa bbbb ", "cccc|"},
+         1,
+         1,
+         "zz ",
          {"zz aaaa bbbb cccc"}},
         // Insert mode inserts even on the last character of a soft line.
-        {"insert before a hyphen at a line end", {"well-", "known|"}, 1, 5, "x",
-         {"wellx-known"}},
+        {"insert before a hyphen at a line end", {"well-", "known|"}, 1, 5, "x", {"wellx-known"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +110,7 @@ TEST(EditDelete, DeletingAWordAtALineStartPullsWordsUp) {
     buf.CurLine = 2;
     Char(buf, CharCtrlT);
     EXPECT_EQ(InUse(buf), (Lines{"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd ",
-                                 "fffffffff ggggggggg hhhhhhhhh iiiiiiiii ",
-                                 "jjjjjjjjjz|"}));
+                                 "fffffffff ggggggggg hhhhhhhhh iiiiiiiii ", "jjjjjjjjjz|"}));
 }
 
 TEST(EditDelete, LineEndingInAColonPullsNothingUp) {
@@ -141,10 +151,9 @@ TEST(EditDelete, CtrlTRemovesTheWordAtTheCursor) {
         int wantCol;
     };
     const Case cases[] = {
-        {"alpha beta|", 8, "alpha |", 7},
-        {"alpha beta gamma|", 3, "beta gamma|", 1},
+        {"alpha beta|", 8, "alpha |", 7}, {"alpha beta gamma|", 3, "beta gamma|", 1},
         {"one,two|", 4, "onetwo|", 4},  // a delimiter goes alone
-        {"f(x)+y|", 3, "f()+y|", 3},  // a word between delimiters
+        {"f(x)+y|", 3, "f()+y|", 3},    // a word between delimiters
         {"f(x)+y|", 1, "(x)+y|", 1},
     };
     for (const Case& c : cases) {
@@ -218,10 +227,8 @@ TEST(EditRefusals, RefusedKeysChangeNothing) {
         {"Ctrl-N with all lines in use", {"a|", "b|", "c|"}, 3, 2, 1, 0, CharCtrlN},
         {"Enter with all lines in use", {"a|", "b|", "c|"}, 3, 1, 2, 0, CharEnter},
         {"typing on a full last line", {"a|", "bbbb cccc|"}, 2, 2, 3, 0, 'x'},
-        {"insert whose re-flow needs another line", {"aaaa bbbb ", "cccc dddd|"}, 2, 1, 1, 0,
-         'x'},
-        {"Tab whose blanks need another line", {"aaaa bbbb ", "cccc dddd|"}, 2, 1, 1, 0,
-         CharTab},
+        {"insert whose re-flow needs another line", {"aaaa bbbb ", "cccc dddd|"}, 2, 1, 1, 0, 'x'},
+        {"Tab whose blanks need another line", {"aaaa bbbb ", "cccc dddd|"}, 2, 1, 1, 0, CharTab},
         {"Del at the end of the last line", {"abc|"}, 5, 1, 4, ScanDel, 0},
         {"Backspace at the very start", {"abc|"}, 5, 1, 1, 0, CharBackspace},
         {"Ctrl-Y below the text", {"abc|"}, 5, 3, 1, 0, CharCtrlY},
@@ -337,8 +344,8 @@ TEST(EditView, PagingMovesByTheWindow) {
         uint8_t scan;
         int wantLine, wantTop;
     } steps[] = {
-        {ScanPgDn, 13, 1},  {ScanPgDn, 25, 13}, {ScanPgDn, 30, 18}, {ScanPgUp, 18, 18},
-        {ScanPgUp, 6, 6},   {ScanPgUp, 1, 1},   {ScanCtrlEnd, 30, 30},
+        {ScanPgDn, 13, 1}, {ScanPgDn, 25, 13}, {ScanPgDn, 30, 18},    {ScanPgUp, 18, 18},
+        {ScanPgUp, 6, 6},  {ScanPgUp, 1, 1},   {ScanCtrlEnd, 30, 30},
     };
     for (const auto& step : steps) {
         EXPECT_FALSE(Press(buf, step.scan).ErrorSound);
@@ -350,9 +357,7 @@ TEST(EditView, PagingMovesByTheWindow) {
 TEST(EditView, HorizontalScrollShowsTheCursor) {
     EditBuffer buf = BufferOf({std::string(70, 'x') + "|"}, 79, 5, 80, 5);
     buf.View.Width = 43;  // 41 text columns
-    const struct {
-        int col, wantFirst;
-    } steps[] = {{41, 1}, {42, 2}, {70, 30}, {20, 20}, {35, 1}};
+    const struct { int col, wantFirst; } steps[] = {{41, 1}, {42, 2}, {70, 30}, {20, 20}, {35, 1}};
     for (const auto& step : steps) {
         MoveCursorTo(buf, 1, step.col);
         EXPECT_EQ(buf.View.FirstColumn, step.wantFirst) << step.col;

@@ -22,8 +22,8 @@ inline std::string Shown(std::string text) {
 }
 
 // A buffer of n lines holding the given screen lines (the rest empty paragraphs).
-inline EditBuffer BufferOf(std::vector<std::string> lines, int wrap, int n,
-                           int width = 43, int rows = 13) {
+inline EditBuffer BufferOf(std::vector<std::string> lines, int wrap, int n, int width = 43,
+                           int rows = 13) {
     EditBuffer buf;
     buf.WrapWidth = wrap;
     buf.View.Width = width;
