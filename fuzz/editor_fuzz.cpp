@@ -75,7 +75,10 @@ void CheckShape(const EditBuffer& buf, int overLongAtOpening) {
     const int n = buf.LineCount();
     Check(buf.LastLine >= 0 && buf.LastLine <= n);
     Check(buf.CurLine >= 1 && buf.CurLine <= n);
-    Check(buf.CurCol >= 1 && buf.CurCol <= LongestLine + 80);
+    // Without wrap, joined lines may pass LongestLine; the cursor never runs far past text.
+    int longest = LongestLine;
+    for (int i = 1; i <= n; ++i) longest = std::max(longest, TextLength(buf.Line(i)));
+    Check(buf.CurCol >= 1 && buf.CurCol <= longest + 80);
     Check(buf.View.TopLine >= 1 && buf.View.FirstColumn >= 1);
     Check(buf.CurLine >= buf.View.TopLine &&
           buf.CurLine < buf.View.TopLine + std::max(1, buf.View.TextRows));
