@@ -71,14 +71,14 @@ std::vector<std::string> Close(const EditBuffer& buf, bool join) {
     return lines;
 }
 
-void CheckShape(const EditBuffer& buf, int overLongAtOpening) {
+void CheckShape(const EditBuffer& buf, int overLongAtOpening, int& longestSeen) {
     const int n = buf.LineCount();
     Check(buf.LastLine >= 0 && buf.LastLine <= n);
     Check(buf.CurLine >= 1 && buf.CurLine <= n);
-    // Without wrap, joined lines may pass LongestLine; the cursor never runs far past text.
-    int longest = LongestLine;
-    for (int i = 1; i <= n; ++i) longest = std::max(longest, TextLength(buf.Line(i)));
-    Check(buf.CurCol >= 1 && buf.CurCol <= longest + 80);
+    // Without wrap, joined lines may pass LongestLine, and the cursor may stay far out
+    // after its line went; it never runs far past the longest line there has been.
+    for (int i = 1; i <= n; ++i) longestSeen = std::max(longestSeen, TextLength(buf.Line(i)));
+    Check(buf.CurCol >= 1 && buf.CurCol <= longestSeen + 80);
     Check(buf.View.TopLine >= 1 && buf.View.FirstColumn >= 1);
     Check(buf.CurLine >= buf.View.TopLine &&
           buf.CurLine < buf.View.TopLine + std::max(1, buf.View.TextRows));
@@ -137,7 +137,8 @@ void Run(Input& in) {
     }
     OpenText(buf, texts);
     const int overLong = Excess(buf);
-    CheckShape(buf, overLong);
+    int longestSeen = LongestLine;
+    CheckShape(buf, overLong, longestSeen);
     const std::string original = NonBlank(Close(buf, join));
 
     std::string typed;
@@ -163,7 +164,7 @@ void Run(Input& in) {
         if (outcome.ErrorSound) {
             Check(Fingerprint(buf) == before);
         }
-        CheckShape(buf, overLong);
+        CheckShape(buf, overLong, longestSeen);
     }
     const std::vector<std::string> closed = Close(buf, join);
     if (typingOnly)
