@@ -6,6 +6,7 @@
 
 #include "amortization/amortization_solver.h"
 #include "amortization/schedule_view.h"
+#include "amortization/titles_editor.h"
 #include "platform/keys.h"
 #include "ui/draw_box.h"
 #include "ui/events.h"
@@ -64,7 +65,7 @@ std::vector<FormField> MakeFields() {
 
 std::vector<std::string> InputExitKeys() {
     return {KeyString(ScanEsc, 27), KeyString(ScanF1, 0), KeyString(ScanF2, 0),
-            KeyString(ScanF3, 0)};
+            KeyString(ScanF3, 0), KeyString(ScanF4, 0)};
 }
 
 void Print(UiContext& ctx, int row, int column, std::string_view text) {
@@ -123,8 +124,13 @@ void UpperCase(std::string& text) {
     }
 }
 
-// F1-F3 (keys or their status-line labels); true when one of them was opened.
+// F1-F3 (keys or their status-line labels) and the F4 key; true when one was opened. A
+// click on row 25 past the F3 label also leaves 62 in KeyCode, so only a real key is F4.
 bool OpenPopup(UiContext& ctx) {
+    if (ctx.KeyChar == 0 && ctx.KeyCode == ScanF4) {
+        EditTitles(ctx);
+        return true;
+    }
     return OpenHotKeyTool(ctx);
 }
 

@@ -9,6 +9,7 @@
 #include "amortization/schedule.h"
 #include "amortization/schedule_lines.h"
 #include "amortization/schedule_output.h"
+#include "amortization/titles_editor.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/draw_box.h"
@@ -148,8 +149,7 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) 
             OpenNotepad(ctx);
             return true;
         case ScanF4:
-            // The report titles editor belongs here; until the text editor is part of the
-            // program the key (or its label) only shows the list again.
+            EditTitles(ctx);
             return true;
         case ScanF5:
             PrintSchedule(ctx, data.Lines, data.Summary, data.Monthly);

@@ -17,6 +17,7 @@
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
 #include "shell/manual_viewer.h"
+#include "shell/notepad_popup.h"
 #include "shell/shell_state.h"
 #include "tools/calculator/calculator_popup.h"
 #include "tools/calendar/calendar_popup.h"
@@ -147,6 +148,7 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
 void InstallPopupTools() {
     Popups().Calculator = CalculatorPopup;
     Popups().Calendar = CalendarPopup;
+    Popups().Notepad = NotepadPopup;
 }
 
 int RunZentavo(std::string_view commandTail) {

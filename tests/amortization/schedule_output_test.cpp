@@ -214,3 +214,38 @@ TEST_F(ScheduleOutputTest, AFileThatCannotBeCreatedSaysWhy) {
 
 }  // namespace
 }  // namespace zentavo
+
+namespace zentavo {
+namespace {
+
+class TitlesEditorTest : public testing::AmortizationTest {};
+
+TEST_F(TitlesEditorTest, TitlesTypedWithF4GoOnTheNextSaveFromEitherScreen) {
+    RunTitles() = {"Old Title", "", "", "", ""};
+    // F4 on the input screen: the editor shows the titles under its heading.
+    sys.Press("F4");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(sys.Text(10, 22, 36), "Report Titles to Appear on Printouts");
+    EXPECT_NE(sys.Dump().find("Old Title"), std::string::npos);
+
+    // Typed in front of the first title (Ins: insert mode), then the schedule saved with F6.
+    sys.Press("F4").Press("Ins").Press("Home").Type("New ").Press("Esc");
+    TypeInputs("10000", "12", "12", "M", "");
+    sys.Press("F6").Press("Enter");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(RunTitles()[0], "New Old Title");
+    std::string saved = FileBytes("ZTAMORTZ.ZT");
+    EXPECT_EQ(saved.substr(0, 15), "New Old Title\r\n");
+
+    // F4 in the schedule list edits the same titles: Enter at the end of the first starts
+    // the second.
+    TypeInputs("10000", "12", "12", "M", "");
+    sys.Press("F4").Press("End").Press("Enter").Type("Loan 7").Press("Esc").Press("F6").Press("Enter");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(RunTitles()[1], "Loan 7");
+    saved = FileBytes("ZTAMORTZ.ZT");
+    EXPECT_EQ(saved.substr(0, 23), "New Old Title\r\nLoan 7\r\n");
+}
+
+}  // namespace
+}  // namespace zentavo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell_state.h"
+#include "tools/editor/notepad.h"
 #include "support/screen_test.h"
 #include "ui/popups.h"
 
@@ -150,6 +151,27 @@ TEST_F(MainMenuTest, F2OpensTheCalendarOnTodayOverTheMenu) {
     EXPECT_FALSE(RunProgram());
     EXPECT_EQ(sys.Dump().find("December"), std::string::npos);
     EXPECT_EQ(sys.Text(HighlightedRow(), 5, 8), "Calendar");
+    Popups() = PopupTools{};
+}
+
+TEST_F(MainMenuTest, F3NotepadKeepsItsTextForTheRunAndPutsTheMenuBack) {
+    InstallPopupTools();
+    for (std::string& line : NotepadText()) {
+        line.clear();
+    }
+    sys.Press("F3").Type("Remember the milk").Press("Esc");
+    EXPECT_FALSE(RunProgram());
+    EXPECT_EQ(NotepadText()[0], "Remember the milk");
+    EXPECT_EQ(sys.Text(HighlightedRow(), 5, 7), "NotePad");
+    EXPECT_EQ(sys.Dump().find("Remember"), std::string::npos);
+    // A second F3 in the same run shows the text typed the first time.
+    sys.Press("F3");
+    EXPECT_FALSE(RunProgram());
+    EXPECT_EQ(sys.Text(4, 36, 17), "Remember the milk");
+    EXPECT_EQ(sys.Text(3, 35, 1), "█");
+    for (std::string& line : NotepadText()) {
+        line.clear();
+    }
     Popups() = PopupTools{};
 }
 

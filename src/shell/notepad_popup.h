@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/ui_context.h"
+
+namespace zentavo {
+
+// F3: the notepad over the screen, which comes back exactly as it was with the caller's
+// window fields.
+void NotepadPopup(UiContext& ctx);
+
+}  // namespace zentavo
