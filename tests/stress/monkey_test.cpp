@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <stdlib.h>
+
 namespace zentavo::testing {
 namespace {
 
@@ -12,10 +14,9 @@ namespace {
 class ScratchDirectory {
    public:
     ScratchDirectory() : old_(std::filesystem::current_path()) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("zentavo-monkey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zentavo-monkey-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
         std::filesystem::current_path(path_);
     }
     ~ScratchDirectory() {
@@ -43,6 +44,21 @@ TEST(Monkey, SeededRunKeepsEveryInvariantAndVisitsEveryEntry) {
         }
         EXPECT_GT(report.ToolKeysInScreens, 0);
     }
+}
+
+// The poll bound is what names a spinning screen: held to a bound the program exceeds in
+// ordinary work, the run must stop and say where and after which keys.
+TEST(Monkey, PollBoundStopsTheRunAndNamesTheScreenAndKeys) {
+    ScratchDirectory scratch;
+    MonkeyOptions options;
+    options.Events = 5000;
+    options.PollBound = 1;
+    const MonkeyReport report = RunMonkey(options);
+    EXPECT_NE(report.Failure.find("hang: 2 polls"), std::string::npos) << report.Failure;
+    EXPECT_NE(report.Failure.find("last menu entry"), std::string::npos);
+    EXPECT_NE(report.Failure.find("recent actions"), std::string::npos);
+    EXPECT_NE(report.Failure.find("Version 5.34"), std::string::npos) << "no screen dump";
+    EXPECT_LT(report.Events, options.Events);
 }
 
 }  // namespace
