@@ -70,6 +70,9 @@ void Print(UiContext& ctx, const ScreenText& text) {
 
 void DrawTexts(UiContext& ctx, const CalculatorScreen& screen) {
     ctx.TextColor = TitleColor;
+    if (screen.MonoTitle) {
+        ApplyMonoOverride(ctx);
+    }
     Print(ctx, screen.Title);
     ctx.TextColor = PromptColor;
     ApplyMonoOverride(ctx);
@@ -98,22 +101,30 @@ void ApplyLimits(const CalculatorScreen& screen, std::span<FormField> fields) {
     }
 }
 
+// The field texts and their values, as the screen's formulas read them.
+struct FieldValues {
+    explicit FieldValues(std::span<const FormField> fields) {
+        for (const FormField& field : fields) {
+            Texts.push_back(field.Value);
+            Numbers.push_back(NumericValue(field.Value));
+        }
+    }
+    CalculatorInputs Inputs() const {
+        return CalculatorInputs(Texts, Numbers);
+    }
+    std::vector<std::string> Texts;
+    std::vector<double> Numbers;
+};
+
 // Blanks the result areas and, when the inputs pass the guards and every result is a
 // finite number, shows the results through their pictures.
-void ShowResults(UiContext& ctx, const CalculatorScreen& screen,
-                 std::span<const FormField> fields) {
+void ShowResults(UiContext& ctx, const CalculatorScreen& screen, const CalculatorInputs& inputs) {
     for (const ResultArea& area : screen.Areas) {
         PrintAtColor(std::string(static_cast<size_t>(area.Width), ' '), area.Row, area.Column,
                      ctx.TextColor);
     }
-    std::vector<std::string> texts;
-    std::vector<double> numbers;
-    for (const FormField& field : fields) {
-        texts.push_back(field.Value);
-        numbers.push_back(NumericValue(field.Value));
-    }
     std::vector<std::optional<double>> results(screen.Results.size());
-    if (screen.Compute == nullptr || !screen.Compute(CalculatorInputs(texts, numbers), results)) {
+    if (screen.Compute == nullptr || !screen.Compute(inputs, results)) {
         return;
     }
     for (const std::optional<double>& result : results) {
@@ -145,17 +156,21 @@ bool EscPressed(const UiContext& ctx) {
     return ctx.KeyCode == ScanEsc && ctx.KeyChar == 27;
 }
 
-}  // namespace
-
-void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen) {
-    std::vector<FormField> fields = MakeFields(screen.Fields);
-    const std::vector<std::string> exitKeys = CalculatorExitKeys();
+void DrawScreen(UiContext& ctx, const CalculatorScreen& screen) {
     ctx.CurrentField = 1;
     DrawWindow(ctx, screen);
     DrawTexts(ctx, screen);
     SetFieldColors(ctx);
     DrawStatusLine(ctx, false);
-    do {
+}
+
+}  // namespace
+
+void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen) {
+    std::vector<FormField> fields = MakeFields(screen.Fields);
+    const std::vector<std::string> exitKeys = CalculatorExitKeys();
+    DrawScreen(ctx, screen);
+    for (;;) {
         ctx.CursorPos = 1;
         ctx.KeyCode = 0;
         FormInput(ctx, fields, exitKeys);
@@ -167,8 +182,16 @@ void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen) {
             SetFieldColors(ctx);
         }
         ++ctx.CurrentField;
-        ShowResults(ctx, screen, fields);
-    } while (!EscPressed(ctx));
+        const FieldValues values(fields);
+        ShowResults(ctx, screen, values.Inputs());
+        if (screen.OpenView != nullptr && screen.OpenView(ctx, values.Inputs())) {
+            DrawScreen(ctx, screen);
+            continue;
+        }
+        if (EscPressed(ctx)) {
+            return;
+        }
+    }
 }
 
 }  // namespace zentavo

@@ -80,6 +80,13 @@ struct CalculatorScreen {
     // Works out the results. False when the inputs fail the screen's guards: every result
     // line stays blank.
     bool (*Compute)(const CalculatorInputs& inputs, CalculatorResults results) = nullptr;
+    // Runs after the results of every return from the form, before the Esc test; may be
+    // null. True when it showed a view of its own (the depreciation schedule): the screen is
+    // then drawn afresh with the same field texts, from field 1, and the Esc that may have
+    // led there does not leave.
+    bool (*OpenView)(UiContext& ctx, const CalculatorInputs& inputs) = nullptr;
+    // The title takes the monochrome colours too (one screen draws it so).
+    bool MonoTitle = false;
 };
 
 // Draws the screen and runs it until Esc (or a right click). F1, F2, F3 and clicks on their

@@ -3,7 +3,14 @@
 #include <array>
 #include <string>
 
+#include "calculators/date_calculators.h"
+#include "calculators/depreciation.h"
+#include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
+#include "calculators/present_value.h"
+#include "calculators/stock_calculators.h"
+#include "calculators/tax_free_yield.h"
+#include "calculators/treasury_bills.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -167,6 +174,63 @@ void OpenMenuEntry(int entry) {
             break;
         case LoanPaymentEntry:
             LoanPaymentScreen(ctx);
+            break;
+        case 4:
+            TaxFreeYieldScreen(ctx);
+            break;
+        case 5:
+            StraightLineScreen(ctx);
+            break;
+        case 6:
+            DoubleDecliningBalanceScreen(ctx);
+            break;
+        case 7:
+            SumOfTheYearsDigitsScreen(ctx);
+            break;
+        case 8:
+            FutureValueEqualPaymentsScreen(ctx);
+            break;
+        case 9:
+            FutureValueOnePaymentScreen(ctx);
+            break;
+        case 10:
+            PaymentsForFutureValueScreen(ctx);
+            break;
+        case 11:
+            RateForFutureValueScreen(ctx);
+            break;
+        case 12:
+            YearsForFutureValueScreen(ctx);
+            break;
+        case 13:
+            PresentValueEqualPaymentsScreen(ctx);
+            break;
+        case 14:
+            PresentValueOnePaymentScreen(ctx);
+            break;
+        case 15:
+            PresentValuePerpetuityScreen(ctx);
+            break;
+        case 16:
+            StockDividendYieldScreen(ctx);
+            break;
+        case 17:
+            StockDiscountRateScreen(ctx);
+            break;
+        case 18:
+            StockValuePerShareScreen(ctx);
+            break;
+        case 19:
+            TreasuryBillEarningsScreen(ctx);
+            break;
+        case 20:
+            TreasuryBillInvestmentRateScreen(ctx);
+            break;
+        case 21:
+            DaysBetweenDates(ctx);
+            break;
+        case 22:
+            DateCalculations(ctx);
             break;
         case CalendarEntry:
             OpenCalendar(ctx, 0);

@@ -115,7 +115,7 @@ TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
          "Loan"},
         {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter").Press("Esc"); },
          3, "Loan"},
-        {[](HeadlessPlatform& s) { s.Click(14, 10); }, 4, "Tax-Free"},
+        {[](HeadlessPlatform& s) { s.Click(14, 10).Press("Esc"); }, 4, "Tax-Free"},
         // A click outside the menu window acts on the highlighted entry too.
         {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60); }, 2, "Amortization"},
     };
