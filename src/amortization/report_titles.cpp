@@ -22,4 +22,9 @@ ReportTitles LoadReportTitles(const std::filesystem::path& path) {
     return titles;
 }
 
+ReportTitles& RunTitles() {
+    static ReportTitles titles;
+    return titles;
+}
+
 }  // namespace zentavo

@@ -18,4 +18,8 @@ inline constexpr const char* TitlesFileName = "ZTTITLE.ZT";
 // a regular file (missing, or a directory of that name) every title is empty.
 ReportTitles LoadReportTitles(const std::filesystem::path& path);
 
+// The titles of this run: loaded once at start-up, changed only with the titles editor, never
+// written back to the file.
+ReportTitles& RunTitles();
+
 }  // namespace zentavo

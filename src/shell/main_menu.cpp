@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "amortization/amortization_screen.h"
+#include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
 #include "calculators/future_value.h"
@@ -81,6 +83,7 @@ void StartUp(std::string_view commandTail) {
     const CommandOptions options = ParseCommandTail(commandTail);
     Ui().PrinterPort = static_cast<int16_t>(options.PrinterPort);
     Ui().MonoOverride = options.Mono;
+    RunTitles() = LoadReportTitles(TitlesFileName);
     for (size_t i = 0; i < MenuTexts.size(); ++i) {
         shell.MenuItems[i] = MenuTexts[i];
     }
@@ -171,6 +174,9 @@ void OpenMenuEntry(int entry) {
     switch (entry) {
         case ManualEntry:
             ShowManual(ctx, ManualText());
+            break;
+        case AmortizationEntry:
+            AmortizationScreen(ctx);
             break;
         case LoanPaymentEntry:
             LoanPaymentScreen(ctx);

@@ -116,8 +116,10 @@ TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
         {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter").Press("Esc"); },
          3, "Loan"},
         {[](HeadlessPlatform& s) { s.Click(14, 10).Press("Esc"); }, 4, "Tax-Free"},
-        // A click outside the menu window acts on the highlighted entry too.
-        {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60); }, 2, "Amortization"},
+        // A click outside the menu window acts on the highlighted entry too (the amortization
+        // screen, left by Esc).
+        {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60).Press("Esc"); }, 2,
+         "Amortization"},
     };
     for (const Case& c : cases) {
         Shell() = ShellState{};

@@ -1,0 +1,213 @@
+#include "amortization/amortization_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "amortization/amortization_fixture.h"
+#include "ui/main_screen.h"
+
+namespace zentavo {
+namespace {
+
+using AmortizationScreenTest = testing::AmortizationTest;
+
+TEST_F(AmortizationScreenTest, InputScreenLayout) {
+    EXPECT_FALSE(RunScreen());
+    const char* rows[] = {
+        "                   Amortization Schedule Plus                                   ",
+        "   █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█                    ",
+        "   ▌                                                       ▐                    ",
+        "   ▌                          * Principal : ░░░░░░░░░░     ▐                    ",
+        "   ▌             * Interest Rate per Year :                ▐                    ",
+        "   ▌       * Number of Payments (Periods) :                ▐                    ",
+        "   ▌  Payments Monthly or Yearly (M or Y) : M              ▐                    ",
+        "   ▌          * Payment Amount per Period :                ▐                    ",
+        "   ▌                                                       ▐                    ",
+        "   ▌          --- Fill in any 3 or 4 above '*' ---         ▐                    ",
+        "   ▌                                                       ▐                    ",
+        "   ▌          (Negative amount for Payment considered      ▐                    ",
+        "   ▌               adding to personal Savings)             ▐                    ",
+        "   █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█                    ",
+    };
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(sys.RowText(10 + i), rows[i]) << "row " << 10 + i;
+    }
+    EXPECT_EQ(sys.RowText(25),
+              "              F1 - Calculator   F2 - Calendar   F3 - Notepad                    ");
+    EXPECT_EQ(sys.Attr(10, 20), 7);   // title
+    EXPECT_EQ(sys.Attr(13, 31), 30);  // prompt
+    EXPECT_EQ(sys.Attr(19, 15), 31);  // note
+    EXPECT_EQ(sys.Attr(13, 45), 32);  // the field being edited
+    EXPECT_EQ(sys.Attr(16, 45), 31);  // a field at rest
+    EXPECT_EQ(sys.Attr(10, 62), 1);   // the shadow, upper right
+}
+
+// What became of one set of inputs: the schedule with its summary box, the screen left, or
+// the form still running on the input screen.
+enum class Ending { Schedule, Left, Form };
+
+struct InputCase {
+    const char* Name;
+    const char* Principal;
+    const char* Rate;
+    const char* Payments;
+    const char* Frequency;
+    const char* Payment;
+    const char* LastKey;  // leaves the payment field
+    Ending Expected;
+    int Beeps;
+    // The summary box of a schedule: principal, yearly rate, number, payment (column 37).
+    const char* Summary[4];
+};
+
+TEST_F(AmortizationScreenTest, AcceptingSolvingAndRefusingInputs) {
+    const InputCase cases[] = {
+        {"payment solved",
+         "10000",
+         "12",
+         "12",
+         "M",
+         "",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"    $10,000.00", "      12.00000", "            12", "       $888.49"}},
+        {"rate solved",
+         "10000",
+         "",
+         "12",
+         "M",
+         "888.49",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"    $10,000.00", "      12.00046", "            12", "       $888.49"}},
+        {"number solved and rounded up",
+         "10000",
+         "12",
+         "",
+         "M",
+         "888.49",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"    $10,000.00", "      12.00000", "            12", "       $888.49"}},
+        {"principal solved",
+         "",
+         "12",
+         "12",
+         "M",
+         "888.49",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"    $10,000.02", "      12.00000", "            12", "       $888.49"}},
+        {"empty frequency is yearly",
+         "10000",
+         "12",
+         "12",
+         "",
+         "",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"    $10,000.00", "      12.00000", "            12", "     $1,614.37"}},
+        {"savings plan",
+         "1000",
+         "6",
+         "24",
+         "M",
+         "-100",
+         "Enter",
+         Ending::Schedule,
+         0,
+         {"     $1,000.00", "       6.00000", "            24", "       $100.00"}},
+        {"Esc in the payment field still goes on",
+         "10000",
+         "12",
+         "12",
+         "M",
+         "",
+         "Esc",
+         Ending::Schedule,
+         0,
+         {"    $10,000.00", "      12.00000", "            12", "       $888.49"}},
+        {"499 payments", "10000", "12", "499", "M", "", "Enter", Ending::Schedule, 0, {}},
+        {"500 payments are refused", "10000", "12", "500", "M", "", "Enter", Ending::Form, 0, {}},
+        {"two values, then Esc", "10000", "12", "", "M", "", "Esc", Ending::Left, 0, {}},
+        {"rate search cannot start", "10000", "", "12", "M", "500", "Enter", Ending::Left, 0, {}},
+        {"payment barely above the interest",
+         "10000",
+         "12",
+         "",
+         "M",
+         "100.2",
+         "Enter",
+         Ending::Form,
+         1,
+         {}},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        sys.Sounds.clear();
+        ClearBand(ctx, 1);
+        sys.Type(c.Principal).Press("Enter").Type(c.Rate).Press("Enter").Type(c.Payments);
+        sys.Press("Enter").Press("Ctrl-End").Type(c.Frequency).Press("Enter");
+        sys.Type(c.Payment).Press(c.LastKey);
+        const bool returned = RunScreen();
+        EXPECT_EQ(returned, c.Expected == Ending::Left);
+        EXPECT_EQ(BeepCount(), c.Beeps);
+        const bool scheduleShown = sys.Text(2, 56, 18) == "Starting Principal";
+        EXPECT_EQ(scheduleShown, c.Expected == Ending::Schedule);
+        if (c.Expected == Ending::Schedule && c.Summary[0] != nullptr) {
+            for (int row = 2; row <= 5; ++row) {
+                EXPECT_EQ(sys.Text(row, 37, 14), c.Summary[row - 2]) << "row " << row;
+            }
+        }
+    }
+}
+
+TEST_F(AmortizationScreenTest, RefusedNumberOfPaymentsBringsBackTheKeptTexts) {
+    // The first schedule keeps the texts; the refused values typed afterwards are dropped.
+    TypeInputs("10000", "12", "12", "M", "");
+    sys.Press("Esc");
+    sys.Press("Ctrl-End").Type("20000").Press("Enter").Press("Enter");
+    sys.Press("Ctrl-End").Press("Enter").Press("Enter").Type("100.2").Press("Enter");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(sys.Text(13, 45, 10), "10000░░░░░");
+    EXPECT_EQ(sys.Text(15, 45, 4), "12  ");
+    EXPECT_EQ(sys.Text(17, 45, 9), "         ");
+}
+
+TEST_F(AmortizationScreenTest, EscFromTheScheduleComesBackWithTheValuesKept) {
+    TypeInputs("10000", "7.5%", "36", "y", "");
+    sys.Press("End").Press("Esc");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(sys.Text(2, 67, 4), "(TM)");  // the banner is drawn again
+    EXPECT_EQ(sys.Text(13, 45, 10), "10000░░░░░");
+    EXPECT_EQ(sys.Text(14, 45, 10), "7.5%      ");
+    EXPECT_EQ(sys.Text(15, 45, 4), "36  ");
+    EXPECT_EQ(sys.Text(16, 45, 1), "Y");  // upper-cased
+    EXPECT_EQ(sys.Text(17, 45, 9), "         ");
+    // The same values again, from the first field: Enter through to the payment field.
+    TypeInputs("10000", "7.5%", "36", "y", "");
+    sys.Press("End").Press("Esc").Press("Enter").Press("Enter").Press("Enter").Press("Enter");
+    sys.Press("Enter");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(sys.Text(4, 56, 16), "Number of Years ");
+    EXPECT_EQ(HighlightedPeriod(), "     1");
+}
+
+TEST_F(AmortizationScreenTest, PopupKeysComeBackToTheSameField) {
+    sys.Type("10000").Press("Enter").Press("F1").Press("F3").Click(25, 20);
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(calculatorCalls, 2);
+    EXPECT_EQ(notepadCalls, 1);
+    EXPECT_EQ(sys.CursorRow(), 14);
+    EXPECT_EQ(sys.CursorColumn(), 45);
+}
+
+}  // namespace
+}  // namespace zentavo
