@@ -43,6 +43,7 @@ constexpr std::string_view StatusLine =
 // list over an input screen.
 constexpr int MaxEscapes = 12;
 constexpr size_t LogLength = 40;
+constexpr int AmortizationEntry = 2;
 
 // Keys screens act on, by name; Esc is sent separately so episodes are not cut short.
 constexpr std::string_view NamedKeys[] = {
@@ -264,6 +265,15 @@ void Monkey::Open() {
             Press("Down");
         }
         Press("Enter");
+        if (entry == AmortizationEntry && Chance(70)) {
+            // A plan the solver takes, so the schedule list with its print and save keys
+            // gets its share of the random input.
+            const std::string plan = std::to_string(Uniform(1, 500) * 1000) + "\r" +
+                                     std::to_string(Uniform(1, 20)) + "\r" +
+                                     std::to_string(Uniform(1, 480)) + "\r\r\r";
+            Log("type plan " + plan.substr(0, plan.size() - 3));
+            sys_.Type(plan);
+        }
     } else if (how <= 80) {
         const std::string_view key = FunctionKeys[Uniform(0, 2)];
         Log("open tool " + std::string(key));
@@ -296,6 +306,16 @@ void Monkey::RandomAction() {
         escapes_ = 0;
     }
     const bool inScreen = !AtMainMenu();
+    if (sys_.Text(9, 3, 6) == "Period" && Chance(5)) {
+        // The schedule list: save it under one of a few names (files in the scratch
+        // directory), so saving is exercised and the name prompt is left the usual way.
+        const std::string name = "M" + std::to_string(Uniform(0, 9));
+        Log("save the schedule as " + name);
+        ++report_.Saves;
+        Press("F6");
+        sys_.Type(name + "\r");
+        return;
+    }
     const int kind = Uniform(1, 100);
     if (kind <= 30) {
         // Printable characters, numbers weighted up since most fields take them.

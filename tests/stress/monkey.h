@@ -31,6 +31,7 @@ struct MonkeyReport {
     long long MaxPolls = 0;     // most polls seen between two waits
     int MaxEscapes = 0;         // most Esc keys one Esc run needed
     long long ToolKeysInScreens = 0;  // F1-F6 and Alt-F sent outside the main menu
+    long long Saves = 0;        // schedules saved from the schedule list
     std::array<long long, 26> Opened{};  // menu entries opened (1-25)
     std::string Failure;        // empty when every check held
 };

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         total.EscRuns += report.EscRuns;
         total.Restarts += report.Restarts;
         total.ToolKeysInScreens += report.ToolKeysInScreens;
+        total.Saves += report.Saves;
         total.MaxPolls = std::max(total.MaxPolls, report.MaxPolls);
         total.MaxEscapes = std::max(total.MaxEscapes, report.MaxEscapes);
         for (size_t e = 1; e < total.Opened.size(); ++e) {
@@ -44,8 +45,9 @@ int main(int argc, char** argv) {
     std::printf("episodes %lld, Esc runs back to the menu %lld (most Esc keys in one %d), "
                 "exits confirmed %lld\n",
                 total.Episodes, total.EscRuns, total.MaxEscapes, total.Restarts);
-    std::printf("most polls between two waits %lld; tool keys (F1-F6, Alt-F) in screens %lld\n",
-                total.MaxPolls, total.ToolKeysInScreens);
+    std::printf("most polls between two waits %lld; tool keys (F1-F6, Alt-F) in screens %lld; "
+                "schedules saved %lld\n",
+                total.MaxPolls, total.ToolKeysInScreens, total.Saves);
     std::printf("entries opened:");
     for (size_t e = 1; e < total.Opened.size(); ++e) {
         std::printf(" %zu:%lld", e, total.Opened[e]);
