@@ -50,7 +50,7 @@ status=$(wait_exit)
 stop_program
 
 # A signal gives the terminal back whatever is showing: the menu, a form (the loan screen),
-# a pop-up over it (the calculator).
+# a pop-up over it (the calculator), the amortization schedule list.
 open_menu() { :; }
 open_loan() {
     keys Down Down Enter
@@ -63,7 +63,14 @@ open_calculator() {
     keys F1
     wait_for "Operators   Memory Help"
 }
-for screen in menu loan calculator; do
+open_schedule() {
+    keys Down Enter
+    wait_for "* Principal :"
+    keys 10000 Enter 12 Enter 12 Enter Enter Enter
+    wait_for "Payment per Month"
+    wait_for "\$879.67"
+}
+for screen in menu loan calculator schedule; do
     for signal in TERM HUP INT; do
         start_program "$ZENTAVO"
         wait_for "Zentavo Users Manual"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One pass through the program under valgrind memcheck: the menu, the loan screen with its
-# result, the desk calculator over it with Alt-F, the calendar, then the exit. Any memory
+# result, the desk calculator over it with Alt-F, the calendar, the amortization schedule
+# saved to a file, then the exit. Any memory
 # error or leak fails it. Skipped (77) without valgrind or for a sanitizer build, which
 # valgrind cannot run.
 source "$(dirname "$0")/lib.sh"
@@ -11,6 +12,9 @@ if nm "$ZENTAVO" 2>/dev/null | grep -q '__asan_init'; then
     exit 77
 fi
 LOG="$WORK/memcheck.log"
+ZENTAVO=$(realpath "$ZENTAVO")
+mkdir -p "$WORK/run"
+cd "$WORK/run" || fail "no working directory"
 # Leaks of memory ncurses keeps for the whole run are "still reachable", not errors.
 start_program valgrind --quiet --error-exitcode=99 --leak-check=full \
     --errors-for-leak-kinds=definite,indirect,possible --show-leak-kinds=definite,indirect,possible \
@@ -42,6 +46,24 @@ wait_gone "PgUp = Previous Month" 15
 
 keys Escape
 wait_gone "Number of Payments (Months) :" 15
+
+keys Home Down Enter
+wait_for "* Principal :" 15
+keys 10000 Enter 12 Enter 12 Enter Enter Enter
+wait_for "\$879.67" 15
+keys F6
+wait_for "[Save Copy As:]" 15
+keys Enter
+wait_gone "[Save Copy As:]" 15
+for ((i = 0; i < 100; i++)); do
+    [ -s "$WORK/run/ZTAMORTZ.ZT" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/run/ZTAMORTZ.ZT" ] || fail "the schedule was not saved"
+keys Escape
+wait_for "* Principal :" 15
+keys Escape
+wait_gone "* Principal :" 15
 keys Escape
 wait_for "Do you want to Exit Zentavo ? Yes/No" 15
 keys y
