@@ -22,7 +22,8 @@ source tests/e2e/lib.sh
 set +u
 runs=${ZENTAVO_BENCH_RUNS:-5}
 
-# Milliseconds until every given text shows in the pane at once.
+# Milliseconds until every given text shows in the pane at once. One capture per look and
+# the texts matched in the shell, so a peer with fewer texts to find is not favoured.
 time_to_frame() {
     local start=$1 i
     shift
@@ -30,7 +31,7 @@ time_to_frame() {
         local screen ok=1
         screen=$(capture)
         for text in "$@"; do
-            grep -qF -- "$text" <<<"$screen" || ok=0
+            [[ $screen == *"$text"* ]] || ok=0
         done
         if ((ok)); then
             echo $(($(now_ms) - start))
@@ -120,6 +121,8 @@ z_ms=$(median 1 "$WORK/zentavo.txt") z_down=$(median 2 "$WORK/zentavo.txt")
 z_cpu=$(median 3 "$WORK/zentavo.txt") z_wake=$(median 4 "$WORK/zentavo.txt")
 z_char=$(median 5 "$WORK/zentavo.txt") z_calc=$(median 6 "$WORK/zentavo.txt")
 z_peak=$(median 7 "$WORK/zentavo.txt")
+echo "first frame, each run (ms): zentavo $(awk '{printf "%s ", $1}' "$WORK/zentavo.txt")," \
+    "dialog $(awk '{printf "%s ", $1}' "$WORK/dialog.txt")"
 d_ms=$(median 1 "$WORK/dialog.txt") d_down=$(median 2 "$WORK/dialog.txt")
 d_cpu=$(median 3 "$WORK/dialog.txt") d_wake=$(median 4 "$WORK/dialog.txt")
 d_peak=$(median 5 "$WORK/dialog.txt")
