@@ -1,0 +1,261 @@
+#include "tools/editor/edit_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "tools/editor/editor_buffer.h"
+#include "tools/editor/editor_keys.h"
+#include "ui/draw_box.h"
+#include "ui/events.h"
+#include "ui/save_rect.h"
+#include "ui/screen_text.h"
+#include "ui/scroll_bar.h"
+#include "ui/sound.h"
+
+namespace zentavo {
+
+namespace {
+
+// Tees that set a text into a frame edge, by frame style 1-4.
+constexpr char LeftTees[] = {'\xB4', '\xB5', '\xB5', '\xB4'};
+constexpr char RightTees[] = {'\xC3', '\xC6', '\xC6', '\xC3'};
+
+struct Editor {
+    UiContext& Ctx;
+    UiContext Win;  // the window's geometry and colours, kept apart from the event fields
+    EditBuffer Buf;
+    int ShownLine = -1, ShownCol = -1;
+    bool ShownInserting = false;
+
+    int TextTop() const {
+        return Win.Row + 1;
+    }
+    int TextLeft() const {
+        return Win.Column + 1;
+    }
+    int InnerWidth() const {
+        return Win.LastColumn - Win.Column - 1;
+    }
+    int Width() const {
+        return Win.LastColumn - Win.Column + 1;
+    }
+    int CursorRow() const {
+        return TextTop() + Buf.CurLine - Buf.View.TopLine;
+    }
+    int CursorColumn() const {
+        return TextLeft() + Buf.CurCol - Buf.View.FirstColumn;
+    }
+
+    // A blank field set into the frame edge at `row`: tees for the line styles, blanks
+    // for the others.
+    std::string Enclosed(std::string text) const {
+        const int style = Win.FrameStyle;
+        const bool tees = style >= 1 && style <= 4;
+        const auto i = static_cast<size_t>(style - 1);
+        return (tees ? LeftTees[i] : ' ') + std::move(text) + (tees ? RightTees[i] : ' ');
+    }
+
+    void DrawTitle(std::string_view title) const {
+        if (title.empty())
+            return;
+        const int n = std::min(Width() - 5, static_cast<int>(title.size()));
+        if (n <= 0)
+            return;
+        const auto len = static_cast<size_t>(n);
+        PrintAtColor(Enclosed(std::string(len, ' ')), Win.Row, Win.Column + 2, Win.FrameColor);
+        PrintAtColor(title.substr(0, len), Win.Row, Win.Column + 3, Win.TitleColor);
+    }
+
+    void DrawRow(int row) const {
+        const int line = Buf.View.TopLine + row - TextTop();
+        std::string text;
+        if (line <= Buf.LastLine && line <= Buf.LineCount()) {
+            const std::string& full = Buf.Line(line);
+            const auto first = static_cast<size_t>(Buf.View.FirstColumn - 1);
+            if (first < full.size())
+                text = full.substr(first);
+        }
+        text.resize(static_cast<size_t>(std::max(InnerWidth(), 0)), ' ');
+        std::replace(text.begin(), text.end(), ParagraphEnd, ' ');
+        PrintAtColor(text, row, TextLeft(), Win.TextColor);
+    }
+
+    void DrawText() const {
+        for (int row = TextTop(); row < Win.LastRow; ++row) DrawRow(row);
+    }
+
+    // "Row n Col n" on the bottom frame, then the scroll bar for the cursor line.
+    void DrawIndicator() {
+        if (Buf.CurLine == ShownLine && Buf.CurCol == ShownCol && Buf.Inserting == ShownInserting) {
+            return;
+        }
+        ShownLine = Buf.CurLine;
+        ShownCol = Buf.CurCol;
+        ShownInserting = Buf.Inserting;
+        if (Width() > 19) {
+            const std::string text = Enclosed("Row " + std::to_string(Buf.CurLine) + " Col " +
+                                              std::to_string(Buf.CurCol));
+            PrintAtColor(text, Win.LastRow, Win.Column + 2, Win.FrameColor);
+            // Wipes the tail of a longer indicator shown before.
+            const int col = Win.Column + 2 + static_cast<int>(text.size());
+            const int wipe = std::min(6, Win.LastColumn - col);
+            if (wipe > 0) {
+                const auto bottom = static_cast<char>(FrameCharacters(Win.FrameStyle).Bottom);
+                PrintAtColor(std::string(static_cast<size_t>(wipe), bottom), Win.LastRow, col,
+                             Win.FrameColor);
+            }
+        }
+        int position = -Buf.CurLine;
+        UiContext bar = Win;
+        bar.LeftButton = 0;
+        ScrollBar(bar, ScrollRight, std::max(1, Buf.LastLine), position);
+    }
+
+    void PlaceCursor() const {
+        SetCursorPosition(CursorRow(), CursorColumn());
+        if (Buf.Inserting) {
+            SetCursorShape(Win.InsertCursorTop, Win.InsertCursorBottom);
+        } else {
+            SetCursorShape(Win.CursorTop, Win.CursorBottom);
+        }
+    }
+
+    void Show(const EditOutcome& outcome, int oldRow) {
+        HideMouse();
+        if (outcome.RedrawAll) {
+            DrawText();
+        } else {
+            if (outcome.TextChanged)
+                DrawRow(oldRow);
+            DrawRow(CursorRow());
+        }
+        DrawIndicator();
+        PlaceCursor();
+    }
+
+    EditOutcome Key(uint8_t scan, uint8_t ch) {
+        EditOutcome outcome = ApplyEditKey(Buf, scan, ch);
+        if (outcome.ErrorSound)
+            PlaySound(ErrorSoundNumber);
+        return outcome;
+    }
+
+    // A left click; true when it ends the editor.
+    bool Click(EditOutcome& outcome) {
+        const int row = Ctx.KeyChar;
+        const int col = Ctx.KeyCode;
+        const bool exits = Win.ClickOutsideExits != 0;
+        if (row <= Win.Row) {
+            if (exits)
+                return true;
+            outcome = Key(ScanUp, 0);
+        } else if (row >= Win.LastRow) {
+            if (exits)
+                return true;
+            outcome = Key(ScanDown, 0);
+        } else if (col < TextLeft()) {
+            if (exits)
+                return true;
+            outcome = Key(ScanLeft, 0);
+        } else if (col == Win.LastColumn) {
+            if (row == TextTop()) {
+                outcome = Key(ScanUp, 0);
+            } else if (row == Win.LastRow - 1) {
+                outcome = Key(ScanDown, 0);
+            } else {
+                UiContext bar = Win;
+                bar.KeyCode = Ctx.KeyCode;
+                bar.KeyChar = Ctx.KeyChar;
+                bar.LeftButton = 1;
+                int position = Buf.CurLine;
+                ScrollBar(bar, ScrollRight, std::max(1, Buf.LastLine), position);
+                outcome = MoveCursorTo(Buf, position, Buf.CurCol);
+            }
+        } else if (col > Win.LastColumn) {
+            if (exits)
+                return true;
+            outcome = Key(ScanRight, 0);
+        } else {
+            outcome = MoveCursorTo(Buf, Buf.CurLine + row - CursorRow(),
+                                   Buf.CurCol + col - CursorColumn());
+        }
+        return false;
+    }
+};
+
+bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
+    return !key.empty() && std::find(exitKeys.begin(), exitKeys.end(), key) != exitKeys.end();
+}
+
+}  // namespace
+
+void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lines,
+              std::span<const std::string> exitKeys) {
+    Editor ed{ctx, ctx, {}};
+    UiContext& win = ed.Win;
+    const bool saveUnder = ctx.NoSaveUnder == 0;
+    if (saveUnder) {
+        win.SaveSegment = 0;
+        win.SaveOffset = 0;
+        win.Option = 0;
+        win.Relocate = 0;
+        if (SaveRect(win) < 0) {
+            ctx.KeyChar = 256;
+            return;
+        }
+    }
+    HideMouse();
+    ed.Buf.Inserting = Sys().InsertLock();
+    if (win.FrameStyle != 0)
+        DrawBox(win);
+    ed.DrawTitle(title);
+
+    ed.Buf.WrapWidth = std::abs(win.WrapSetting);
+    ed.Buf.TabSize = win.TabSize;
+    ed.Buf.View.TextRows = std::max(1, win.LastRow - win.Row - 1);
+    ed.Buf.View.Width = ed.Width();
+    std::vector<std::string> text(lines.size() + 1);
+    std::copy(lines.begin(), lines.end(), text.begin() + 1);
+    OpenText(ed.Buf, std::move(text));
+    ed.DrawText();
+    ed.DrawIndicator();
+    ed.PlaceCursor();
+
+    std::string key;
+    for (;;) {
+        ShowMouse();
+        do {
+            ReadEvent(ctx, key);
+        } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
+        HideMouse();
+        if (ctx.RightButton != 0) {
+            ctx.KeyCode = ctx.RightClickCode;
+            ctx.KeyChar = ctx.RightClickChar;
+            break;
+        }
+        const int oldRow = ed.CursorRow();
+        EditOutcome outcome;
+        if (ctx.LeftButton != 0) {
+            if (ed.Click(outcome))
+                break;
+        } else if (IsExitKey(exitKeys, key)) {
+            break;
+        } else {
+            outcome = ed.Key(static_cast<uint8_t>(ctx.KeyCode), static_cast<uint8_t>(ctx.KeyChar));
+        }
+        ed.Show(outcome, oldRow);
+    }
+
+    std::vector<std::string> out(lines.size() + 1);
+    CloseText(ed.Buf, win.WrapSetting > 0, out);
+    std::move(out.begin() + 1, out.end(), lines.begin());
+    if (saveUnder)
+        RestoreRect(win);
+    ctx.LastHotSpot = static_cast<int16_t>(ed.Buf.LastLine);
+}
+
+}  // namespace zentavo
