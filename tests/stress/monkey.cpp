@@ -181,8 +181,7 @@ void Monkey::Fail(const std::string& what) {
 
 void Monkey::OnPoll() {
     if (++sys_.Polls > options_.PollBound) {
-        Fail("hang: " + std::to_string(sys_.Polls) +
-             " polls and frames without waiting for input");
+        Fail("hang: " + std::to_string(sys_.Polls) + " polls and frames without waiting for input");
     }
     report_.MaxPolls = std::max(report_.MaxPolls, sys_.Polls);
 }
@@ -197,14 +196,14 @@ void Monkey::CheckScreen() {
     for (int row = 1; row <= ScreenRows; ++row) {
         for (int col = 1; col <= ScreenColumns; ++col) {
             if (screen.At(row, col).Char == 0) {
-                Fail("a NUL character on the screen at row " + std::to_string(row) +
-                     ", column " + std::to_string(col));
+                Fail("a NUL character on the screen at row " + std::to_string(row) + ", column " +
+                     std::to_string(col));
             }
         }
     }
     if (!sys_.CursorHidden() && !CellScreen::Contains(sys_.CursorRow(), sys_.CursorColumn())) {
-        Fail("the visible cursor is off the screen at " + std::to_string(sys_.CursorRow()) +
-             "," + std::to_string(sys_.CursorColumn()));
+        Fail("the visible cursor is off the screen at " + std::to_string(sys_.CursorRow()) + "," +
+             std::to_string(sys_.CursorColumn()));
     }
 }
 
@@ -325,8 +324,8 @@ void Monkey::RandomAction() {
         Log(std::string("type '") + ch + "'");
         sys_.Type(std::string_view(&ch, 1));
     } else if (kind <= 55) {
-        const std::string_view name = NamedKeys[static_cast<size_t>(
-            Uniform(0, static_cast<int>(std::size(NamedKeys)) - 1))];
+        const std::string_view name =
+            NamedKeys[static_cast<size_t>(Uniform(0, static_cast<int>(std::size(NamedKeys)) - 1))];
         Log("press " + std::string(name));
         Press(name);
     } else if (kind <= 63) {
@@ -371,8 +370,8 @@ void Monkey::RandomAction() {
         // A drag, sometimes held still long enough for scroll arrows to repeat.
         const bool right = Chance(15);
         int row = Uniform(1, ScreenRows), col = Uniform(1, ScreenColumns);
-        std::string entry = std::string(right ? "right " : "") + "drag " +
-                            std::to_string(row) + "," + std::to_string(col);
+        std::string entry = std::string(right ? "right " : "") + "drag " + std::to_string(row) +
+                            "," + std::to_string(col);
         sys_.MouseDown(row, col, right);
         for (int moves = Uniform(0, 5); moves > 0; --moves) {
             if (Chance(20)) {

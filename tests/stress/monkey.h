@@ -23,17 +23,17 @@ struct MonkeyOptions {
 
 // What a run saw.
 struct MonkeyReport {
-    long long Events = 0;       // input items delivered
-    long long Actions = 0;      // keys, clicks, drags
-    long long Episodes = 0;     // stretches between two returns to the main menu
-    long long EscRuns = 0;      // Esc runs that reached the exit question and went back
-    long long Restarts = 0;     // runs ended by a Y in the exit question
-    long long MaxPolls = 0;     // most polls seen between two waits
-    int MaxEscapes = 0;         // most Esc keys one Esc run needed
-    long long ToolKeysInScreens = 0;  // F1-F6 and Alt-F sent outside the main menu
-    long long Saves = 0;        // schedules saved from the schedule list
+    long long Events = 0;                // input items delivered
+    long long Actions = 0;               // keys, clicks, drags
+    long long Episodes = 0;              // stretches between two returns to the main menu
+    long long EscRuns = 0;               // Esc runs that reached the exit question and went back
+    long long Restarts = 0;              // runs ended by a Y in the exit question
+    long long MaxPolls = 0;              // most polls seen between two waits
+    int MaxEscapes = 0;                  // most Esc keys one Esc run needed
+    long long ToolKeysInScreens = 0;     // F1-F6 and Alt-F sent outside the main menu
+    long long Saves = 0;                 // schedules saved from the schedule list
     std::array<long long, 26> Opened{};  // menu entries opened (1-25)
-    std::string Failure;        // empty when every check held
+    std::string Failure;                 // empty when every check held
 };
 
 // Runs the whole program headless from the main menu under random keys, clicks and drags,

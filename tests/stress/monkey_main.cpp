@@ -42,12 +42,14 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("events %lld (actions %lld) in %.1f s, %.0f events/s\n", total.Events,
                 total.Actions, seconds, static_cast<double>(total.Events) / seconds);
-    std::printf("episodes %lld, Esc runs back to the menu %lld (most Esc keys in one %d), "
-                "exits confirmed %lld\n",
-                total.Episodes, total.EscRuns, total.MaxEscapes, total.Restarts);
-    std::printf("most polls between two waits %lld; tool keys (F1-F6, Alt-F) in screens %lld; "
-                "schedules saved %lld\n",
-                total.MaxPolls, total.ToolKeysInScreens, total.Saves);
+    std::printf(
+        "episodes %lld, Esc runs back to the menu %lld (most Esc keys in one %d), "
+        "exits confirmed %lld\n",
+        total.Episodes, total.EscRuns, total.MaxEscapes, total.Restarts);
+    std::printf(
+        "most polls between two waits %lld; tool keys (F1-F6, Alt-F) in screens %lld; "
+        "schedules saved %lld\n",
+        total.MaxPolls, total.ToolKeysInScreens, total.Saves);
     std::printf("entries opened:");
     for (size_t e = 1; e < total.Opened.size(); ++e) {
         std::printf(" %zu:%lld", e, total.Opened[e]);

@@ -1,11 +1,10 @@
 #include "stress/monkey.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include <stdlib.h>
 
 namespace zentavo::testing {
 namespace {
