@@ -385,6 +385,9 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
     HideMouse();
     L.Restored = saveUnder;
     if (saveUnder) {
+        // The hit tests above use Option as their first hot spot; with it left nonzero the
+        // restore would keep the block, one more for every list ended after a click.
+        run.Own.Option = 0;
         RestoreRect(run.Own);
         ctx.ListSignature = 0;
     }

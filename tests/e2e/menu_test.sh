@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program itself in tmux: banner and main menu, the keyboard and the mouse followed, the
-# exit confirmed with Y (exit code 0), and the terminal given back, also after SIGTERM.
+# exit confirmed with Y (exit code 0), and the terminal given back, also after SIGTERM, SIGHUP
+# and SIGINT in the menu, a form and a pop-up.
 source "$(dirname "$0")/lib.sh"
 ZENTAVO=$1
 RESTORED_MODES="alt=0 cursor=1 keypad=0 cursorkeys=0 mouse=0000"
@@ -48,11 +49,40 @@ status=$(wait_exit)
 [ "$(pane_modes)" = "$RESTORED_MODES" ] || fail "modes left on after Esc, Y: $(pane_modes)"
 stop_program
 
-start_program "$ZENTAVO"
-wait_for "Zentavo Users Manual"
-kill -TERM "$(program_pid)"
-status=$(wait_exit)
-[ "$status" = 143 ] || fail "exit status $status after SIGTERM"
-[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "stty -a differs after SIGTERM"
-[ "$(pane_modes)" = "$RESTORED_MODES" ] || fail "modes left on after SIGTERM: $(pane_modes)"
+# A signal gives the terminal back whatever is showing: the menu, a form (the loan screen),
+# a pop-up over it (the calculator), the amortization schedule list.
+open_menu() { :; }
+open_loan() {
+    keys Down Down Enter
+    wait_for "Number of Payments (Months) :"
+    keys 10000
+    wait_for "10000"
+}
+open_calculator() {
+    open_loan
+    keys F1
+    wait_for "Operators   Memory Help"
+}
+open_schedule() {
+    keys Down Enter
+    wait_for "* Principal :"
+    keys 10000 Enter 12 Enter 12 Enter Enter Enter
+    wait_for "Payment per Month"
+    wait_for "\$879.67"
+}
+for screen in menu loan calculator schedule; do
+    for signal in TERM HUP INT; do
+        start_program "$ZENTAVO"
+        wait_for "Zentavo Users Manual"
+        "open_$screen"
+        kill -s "$signal" "$(program_pid)"
+        status=$(wait_exit)
+        expected=$((128 + $(kill -l "$signal")))
+        [ "$status" = "$expected" ] || fail "$screen, SIG$signal: exit status $status"
+        [ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "$screen, SIG$signal: stty -a differs"
+        [ "$(pane_modes)" = "$RESTORED_MODES" ] ||
+            fail "$screen, SIG$signal: modes left on: $(pane_modes)"
+        stop_program
+    done
+done
 echo "PASS"

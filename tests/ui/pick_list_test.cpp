@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,31 @@ TEST_F(PickListTest, EnterEndsWithSelectionAndRestoresTheBackground) {
     EXPECT_EQ(sys.Screen().All(), before);
     EXPECT_EQ(SavedBlockCount(), 0);
     EXPECT_EQ(ctx.ListSignature, 0);
+}
+
+// However the list ends, its save-under block is given back: one kept per ending would pile
+// up over a long session of menu clicks.
+TEST_F(PickListTest, EveryWayOutRestoresTheBackgroundAndReleasesTheBlock) {
+    struct Case {
+        const char* how;
+        std::function<void(HeadlessPlatform&)> act;
+    } cases[] = {
+        {"Enter", [](HeadlessPlatform& s) { s.Press("Enter"); }},
+        {"click on an entry", [](HeadlessPlatform& s) { s.Click(14, 10); }},
+        {"click outside", [](HeadlessPlatform& s) { s.Click(3, 60); }},
+        {"click on the scroll bar, then Esc",
+         [](HeadlessPlatform& s) { s.Click(15, 47).Press("Esc"); }},
+    };
+    for (const Case& c : cases) {
+        sys.Screen().Fill(Cell{'#', 2});
+        const auto before = sys.Screen().All();
+        ctx.ClickOutsideExits = -1;
+        c.act(sys);
+        ASSERT_TRUE(RunList()) << c.how;
+        EXPECT_EQ(sys.Screen().All(), before) << c.how;
+        EXPECT_EQ(SavedBlockCount(), 0) << c.how;
+        ReleaseAllRects();
+    }
 }
 
 TEST_F(PickListTest, EmptyListShowsNoneAndGivesBackAnEmptyFirstEntry) {

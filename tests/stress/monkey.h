@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zentavo::testing {
+
+// What a monkey run does: how many input items it sends, from which seed, and the bounds it
+// holds the program to.
+struct MonkeyOptions {
+    uint64_t Seed = 1;
+    long long Events = 10000;
+    // Polls of the input and frames shown between two waits for input; past this the
+    // program is taken to be spinning without ever waiting (a hang).
+    long long PollBound = 100000;
+    // Wall-clock seconds without progress before the watchdog thread names the hang and
+    // ends the process (a loop that neither polls nor waits). 0 turns it off.
+    int WatchdogSeconds = 20;
+    // Progress lines on stderr every this many events (0 = quiet).
+    long long ReportEvery = 0;
+};
+
+// What a run saw.
+struct MonkeyReport {
+    long long Events = 0;                // input items delivered
+    long long Actions = 0;               // keys, clicks, drags
+    long long Episodes = 0;              // stretches between two returns to the main menu
+    long long EscRuns = 0;               // Esc runs that reached the exit question and went back
+    long long Restarts = 0;              // runs ended by a Y in the exit question
+    long long MaxPolls = 0;              // most polls seen between two waits
+    int MaxEscapes = 0;                  // most Esc keys one Esc run needed
+    long long ToolKeysInScreens = 0;     // F1-F6 and Alt-F sent outside the main menu
+    long long Saves = 0;                 // schedules saved from the schedule list
+    std::array<long long, 26> Opened{};  // menu entries opened (1-25)
+    std::string Failure;                 // empty when every check held
+};
+
+// Runs the whole program headless from the main menu under random keys, clicks and drags,
+// checking after every event that it waits again within the poll bound, that the screen
+// holds valid cells and the cursor is on it, and, after every episode, that a run of Esc
+// keys followed by N brings back the main menu without leaking saved screen blocks.
+// Runs in the current directory: the caller chooses a scratch one.
+MonkeyReport RunMonkey(const MonkeyOptions& options);
+
+}  // namespace zentavo::testing
