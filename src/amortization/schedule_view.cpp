@@ -74,8 +74,9 @@ void DrawListStatusLine(UiContext& ctx) {
     Print(ctx, 25, 2, StatusColor,
           "F1 Calculator    F2 Calendar    F3 Notepad    F4 Titles    F5 Print    F6 File");
     constexpr std::array<int, 6> columns = {2, 19, 34, 48, 61, 73};
+    constexpr std::array<std::string_view, 6> labels = {"F1", "F2", "F3", "F4", "F5", "F6"};
     for (size_t i = 0; i < columns.size(); ++i) {
-        PrintAtColor("F" + std::to_string(i + 1), 25, columns[i], KeyLabelColor);
+        PrintAtColor(labels[i], 25, columns[i], KeyLabelColor);
     }
 }
 

@@ -21,6 +21,8 @@ void NotepadPopup(UiContext& ctx) {
     ctx.ShadowSide = kept.ShadowSide;
     ctx.WrapSetting = kept.WrapSetting;
     ApplyMonoOverride(ctx);
+    // The Esc that closed the notepad is not the calling screen's Esc.
+    ctx.KeyCode = 0;
 }
 
 }  // namespace zentavo

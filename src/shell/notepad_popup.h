@@ -5,7 +5,7 @@
 namespace zentavo {
 
 // F3: the notepad over the screen, which comes back exactly as it was with the caller's
-// window fields.
+// window fields; KeyCode is 0 afterwards.
 void NotepadPopup(UiContext& ctx);
 
 }  // namespace zentavo

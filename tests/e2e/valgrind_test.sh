@@ -43,6 +43,10 @@ keys F2
 wait_for "PgUp = Previous Month" 15
 keys PageDown Escape
 wait_gone "PgUp = Previous Month" 15
+keys F3
+wait_for "Esc to EXIT" 15
+keys "A note typed under valgrind, long enough to wrap at forty-one." Escape
+wait_gone "Esc to EXIT" 15
 
 keys Escape
 wait_gone "Number of Payments (Months) :" 15

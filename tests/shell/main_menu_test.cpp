@@ -175,6 +175,20 @@ TEST_F(MainMenuTest, F3NotepadKeepsItsTextForTheRunAndPutsTheMenuBack) {
     Popups() = PopupTools{};
 }
 
+TEST_F(MainMenuTest, EscClosingTheNotepadLeavesTheScreenUnderItOpen) {
+    InstallPopupTools();
+    sys.Press("Down").Press("Down").Press("Enter").Type("10000");
+    sys.Press("F3").Type("x").Press("Esc").Type("5");
+    EXPECT_FALSE(RunProgram());
+    // Back in the same field, cursor at its start in overwrite mode.
+    EXPECT_EQ(sys.Text(13, 30, 20), "Loan Amount :  50000");
+    EXPECT_EQ(sys.Dump().find("Esc to EXIT"), std::string::npos);
+    for (std::string& line : NotepadText()) {
+        line.clear();
+    }
+    Popups() = PopupTools{};
+}
+
 TEST_F(MainMenuTest, CommandTailOptions) {
     struct Case {
         const char* tail;
