@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "amortization/single_precision.h"
 #include "format/numeric_value.h"
 
 // Every working value is a single. Each expression is evaluated in double and rounded to
@@ -11,14 +12,6 @@
 
 namespace zentavo {
 namespace {
-
-float ToSingle(double value) {
-    return static_cast<float>(value);
-}
-
-double Wide(float value) {
-    return static_cast<double>(value);
-}
 
 bool IsGiven(float value) {
     return value != 0.0f;

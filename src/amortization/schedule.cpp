@@ -5,17 +5,10 @@
 
 #include "amortization/amortization_solver.h"
 #include "amortization/cents_rounding.h"
+#include "amortization/single_precision.h"
 
 namespace zentavo {
 namespace {
-
-float ToSingle(double value) {
-    return static_cast<float>(value);
-}
-
-double Wide(float value) {
-    return static_cast<double>(value);
-}
 
 bool IsFinite(const ScheduleEntry& entry) {
     return std::isfinite(entry.TowardsPrincipal) && std::isfinite(entry.TowardsInterest) &&

@@ -40,16 +40,7 @@ void EditTitles(UiContext& ctx) {
     SetTitlesWindow(ctx);
     EditText(ctx, TitlesEditorTitle, RunTitles(), EditorExitKeys());
     RestoreScreen();
-    ctx.Row = kept.Row;
-    ctx.Column = kept.Column;
-    ctx.LastRow = kept.LastRow;
-    ctx.LastColumn = kept.LastColumn;
-    ctx.FrameStyle = kept.FrameStyle;
-    ctx.FrameColor = kept.FrameColor;
-    ctx.ShadowSide = kept.ShadowSide;
-    ctx.TextColor = kept.TextColor;
-    ctx.TitleColor = kept.TitleColor;
-    ctx.WrapSetting = kept.WrapSetting;
+    RestoreEditorWindow(ctx, kept);
     ctx.KeyCode = 0;
 }
 

@@ -10,16 +10,7 @@ void NotepadPopup(UiContext& ctx) {
     SaveScreen();
     EditNotepad(ctx);
     RestoreScreen();
-    ctx.Row = kept.Row;
-    ctx.Column = kept.Column;
-    ctx.LastRow = kept.LastRow;
-    ctx.LastColumn = kept.LastColumn;
-    ctx.FrameStyle = kept.FrameStyle;
-    ctx.FrameColor = kept.FrameColor;
-    ctx.TextColor = kept.TextColor;
-    ctx.TitleColor = kept.TitleColor;
-    ctx.ShadowSide = kept.ShadowSide;
-    ctx.WrapSetting = kept.WrapSetting;
+    RestoreEditorWindow(ctx, kept);
     ApplyMonoOverride(ctx);
     // The Esc that closed the notepad is not the calling screen's Esc.
     ctx.KeyCode = 0;

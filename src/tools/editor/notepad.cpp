@@ -48,6 +48,19 @@ void SetTitlesWindow(UiContext& ctx) {
     SetEditorColors(ctx);
 }
 
+void RestoreEditorWindow(UiContext& ctx, const UiContext& kept) {
+    ctx.Row = kept.Row;
+    ctx.Column = kept.Column;
+    ctx.LastRow = kept.LastRow;
+    ctx.LastColumn = kept.LastColumn;
+    ctx.FrameStyle = kept.FrameStyle;
+    ctx.FrameColor = kept.FrameColor;
+    ctx.TextColor = kept.TextColor;
+    ctx.TitleColor = kept.TitleColor;
+    ctx.ShadowSide = kept.ShadowSide;
+    ctx.WrapSetting = kept.WrapSetting;
+}
+
 void EditNotepad(UiContext& ctx) {
     SetNotepadWindow(ctx);
     EditText(ctx, NotepadTitle, NotepadText(), EditorExitKeys());

@@ -26,6 +26,10 @@ std::span<const std::string> EditorExitKeys();
 void SetNotepadWindow(UiContext& ctx);
 void SetTitlesWindow(UiContext& ctx);
 
+// Puts back the window fields that the editor settings above change, from a copy of the
+// record taken before them.
+void RestoreEditorWindow(UiContext& ctx, const UiContext& kept);
+
 // The notepad editor itself: its settings, then the editor on the notepad text. Saving and
 // restoring the screen and the caller's fields is left to the caller (the F3 wrapper).
 void EditNotepad(UiContext& ctx);
