@@ -49,8 +49,8 @@ void BM_ToCharsBaseline(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, values[i],
-                                          std::chars_format::fixed, 2);
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, values[i], std::chars_format::fixed, 2);
         std::string field(buffer, result.ptr);
         benchmark::DoNotOptimize(field);
         i = (i + 1) % values.size();

@@ -16,7 +16,8 @@ namespace {
 void Check(std::string_view number, std::string_view picture) {
     const std::string field = zentavo::FormatPicture(number, picture);
     // The field is never wider than the picture plus a "$", a sign and the "%" mark.
-    if (field.size() > picture.size() + 3) std::abort();
+    if (field.size() > picture.size() + 3)
+        std::abort();
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = zentavo::NumberText(value);
         // A finite value always makes a usable number text, a non-finite one never does.
         const bool usable = !zentavo::FormatPicture(text, "#.#").empty();
-        if (usable != std::isfinite(value)) std::abort();
+        if (usable != std::isfinite(value))
+            std::abort();
         Check(text, picture);
         Check(zentavo::NumberText(single), picture);
     }

@@ -85,8 +85,8 @@ void KeyDecoder::Feed(std::string_view bytes, long long nowMs, std::vector<Input
 
 void KeyDecoder::Expire(long long nowMs, std::vector<InputItem>& out) {
     if (!pending_.empty()) {
-        int wait = pending_.size() == 1 && pending_[0] == Esc && !pasting_ ? EscWaitMs
-                                                                          : SequenceWaitMs;
+        int wait =
+            pending_.size() == 1 && pending_[0] == Esc && !pasting_ ? EscWaitMs : SequenceWaitMs;
         if (nowMs - pendingSince_ >= wait) {
             Settle(out);
         }

@@ -240,7 +240,8 @@ TEST_F(TitlesEditorTest, TitlesTypedWithF4GoOnTheNextSaveFromEitherScreen) {
     // F4 in the schedule list edits the same titles: Enter at the end of the first starts
     // the second.
     TypeInputs("10000", "12", "12", "M", "");
-    sys.Press("F4").Press("End").Press("Enter").Type("Loan 7").Press("Esc").Press("F6").Press("Enter");
+    sys.Press("F4").Press("End").Press("Enter").Type("Loan 7").Press("Esc").Press("F6").Press(
+        "Enter");
     EXPECT_FALSE(RunScreen());
     EXPECT_EQ(RunTitles()[1], "Loan 7");
     saved = FileBytes("ZTAMORTZ.ZT");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell_state.h"
-#include "tools/editor/notepad.h"
 #include "support/screen_test.h"
+#include "tools/editor/notepad.h"
 #include "ui/popups.h"
 
 namespace zentavo {
@@ -114,13 +114,12 @@ TEST_F(MainMenuTest, FunctionKeysAndStatusClicksOpenTheTools) {
         // No label under column 5: the highlighted entry opens (the loan screen, left by Esc).
         {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Click(25, 5).Press("Esc"); }, 3,
          "Loan"},
-        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter").Press("Esc"); },
-         3, "Loan"},
+        {[](HeadlessPlatform& s) { s.Press("Down").Press("Down").Press("Enter").Press("Esc"); }, 3,
+         "Loan"},
         {[](HeadlessPlatform& s) { s.Click(14, 10).Press("Esc"); }, 4, "Tax-Free"},
         // A click outside the menu window acts on the highlighted entry too (the amortization
         // screen, left by Esc).
-        {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60).Press("Esc"); }, 2,
-         "Amortization"},
+        {[](HeadlessPlatform& s) { s.Press("Down").Click(3, 60).Press("Esc"); }, 2, "Amortization"},
     };
     for (const Case& c : cases) {
         Shell() = ShellState{};

@@ -137,8 +137,8 @@ bool TerminalPlatform::Open(std::string& error) {
     wnoutrefresh(stdscr);
     doupdate();
     WriteRaw(enterModes_);
-    std::string crashReset = leaveModes_ + Capability("sgr0") + Capability("cnorm") +
-                             Capability("rmcup");
+    std::string crashReset =
+        leaveModes_ + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
     ArmCrashRestore(crashReset, STDOUT_FILENO, savedModes_);
     return true;
 }
@@ -221,8 +221,8 @@ void TerminalPlatform::Close() {
 }
 
 long long TerminalPlatform::NowMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - start_)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start_)
         .count();
 }
 
@@ -414,8 +414,7 @@ void TerminalPlatform::Present() {
     UpdateCursor(layout.Rows, layout.Columns, layout.NoticeRow);
     wnoutrefresh(stdscr);
     doupdate();
-    if (shownCursorMode_ != shapeBefore && shownCursorMode_ != 0 &&
-        !cursorShapeFormat_.empty()) {
+    if (shownCursorMode_ != shapeBefore && shownCursorMode_ != 0 && !cursorShapeFormat_.empty()) {
         // Blinking block for insert, blinking underline for overwrite, as on the PC.
         const char* shape = tiparm(cursorShapeFormat_.c_str(), shownCursorMode_ == 2 ? 1 : 3);
         if (shape != nullptr) {

@@ -60,8 +60,8 @@ class TerminalPlatform final : public Platform {
     bool utf8_ = true;
     ColorCaps caps_{};
     termios savedModes_{};
-    std::string enterModes_;   // mouse, paste, keypad: written after start-up and resume
-    std::string leaveModes_;   // their undoing, plus the cursor shape back to the default
+    std::string enterModes_;         // mouse, paste, keypad: written after start-up and resume
+    std::string leaveModes_;         // their undoing, plus the cursor shape back to the default
     std::string cursorShapeFormat_;  // DECSCUSR from terminfo, empty when there is none
     KeyDecoder decoder_;
     BellLimiter bell_;

@@ -10,10 +10,10 @@ namespace zentavo {
 // is missing and the program stays usable, so there the notice shows only until the next
 // key or click, then the 24 rows show in full.
 struct ViewLayout {
-    int Rows = 25;        // screen rows shown
-    int Columns = 80;     // screen columns shown
-    int NoticeRow = -1;   // 0-based terminal row of the notice; -1 = none
-    std::string Notice;   // already cut to the terminal width
+    int Rows = 25;       // screen rows shown
+    int Columns = 80;    // screen columns shown
+    int NoticeRow = -1;  // 0-based terminal row of the notice; -1 = none
+    std::string Notice;  // already cut to the terminal width
 };
 
 ViewLayout LayoutFor(int termRows, int termColumns, bool noticeDismissed);

@@ -79,7 +79,8 @@ TEST(CellStyle, MonochromeKeepsHighlightsVisible) {
 TEST(Glyphs, AsciiLookAlikesKeepFramesAndShadesLegible) {
     // Single frame, double frame, shades and blocks, then a few letters and symbols.
     const std::string codes =
-        "\xDA\xC4\xBF\xB3\xC0\xD9\xC9\xCD\xBB\xBA\xC8\xBC\xB0\xB1\xB2\xDB\xDC\xDF\x82\x9C\xF8\x18\x1A";
+        "\xDA\xC4\xBF\xB3\xC0\xD9\xC9\xCD\xBB\xBA\xC8\xBC\xB0\xB1\xB2\xDB\xDC\xDF\x82\x9C\xF8\x18"
+        "\x1A";
     std::string shown;
     for (char code : codes) {
         char32_t glyph = ShownGlyph(static_cast<uint8_t>(code), false);

@@ -72,7 +72,9 @@ TEST_F(PrintSpoolerTest, UsbDeviceIsTheSecondChoice) {
 }
 
 TEST_F(PrintSpoolerTest, WithoutADeviceTheSpoolerGetsUtf8Text) {
-    EXPECT_TRUE(spooler.Print(1, "\fTotal \x9C" "5\r\n\xC4\xC4\x07\r\n\f"));
+    EXPECT_TRUE(spooler.Print(1,
+                              "\fTotal \x9C"
+                              "5\r\n\xC4\xC4\x07\r\n\f"));
     EXPECT_EQ(ReadFile(dir / "lp-args"), "-s\n");
     EXPECT_EQ(ReadFile(dir / "lp-input"), "\fTotal £5\n──\n\f");
 }

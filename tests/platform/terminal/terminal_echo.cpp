@@ -71,8 +71,8 @@ int main() {
             while (sys->TakeKey(key)) {
                 any = true;
                 ++count;
-                Log(log, "key " + std::to_string(key.Scan) + "/" + std::to_string(key.Char) +
-                             "/" + std::to_string(key.Shift));
+                Log(log, "key " + std::to_string(key.Scan) + "/" + std::to_string(key.Char) + "/" +
+                             std::to_string(key.Shift));
                 if (key.Char == 'q') {
                     return 0;
                 }
@@ -91,9 +91,8 @@ int main() {
                 any = true;
                 ++count;
                 last = mouse;
-                Log(log, "mouse " + std::to_string(mouse.Row) + "," +
-                             std::to_string(mouse.Column) + (mouse.Left ? " L" : "") +
-                             (mouse.Right ? " R" : ""));
+                Log(log, "mouse " + std::to_string(mouse.Row) + "," + std::to_string(mouse.Column) +
+                             (mouse.Left ? " L" : "") + (mouse.Right ? " R" : ""));
             }
         }
     }
