@@ -15,6 +15,12 @@
 #   fail MESSAGE                 print MESSAGE and the pane, then exit 1
 set -u
 
+# The screens are compared as UTF-8 text: run in a UTF-8 locale whatever the caller has.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+    *UTF-8* | *utf8* | *UTF8* | *utf-8*) ;;
+    *) export LC_ALL=C.UTF-8 ;;
+esac
+
 # Sanitizer builds: leaks inside ncurses itself are not ours to report.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
