@@ -233,6 +233,31 @@ KeyDecoder::Status KeyDecoder::DecodeEscape(std::string_view buf, size_t& used,
     return Status::Done;
 }
 
+// The length of the sequence whose parameters start at `from`: true with `used` just past
+// its final byte; false while it is still open (Partial) or once it is dropped whole (Done,
+// `used` covering what is dropped).
+bool KeyDecoder::MeasureSequence(std::string_view buf, size_t from, size_t& used, Status& status) {
+    size_t end = 0;
+    switch (FindSequenceEnd(buf, from, end)) {
+        case SequenceEnd::Open:
+            if (buf.size() <= MaxSequence) {
+                status = Status::Partial;
+                return false;
+            }
+            used = buf.size();
+            status = Status::Done;
+            return false;
+        case SequenceEnd::Broken:
+            used = end;
+            status = Status::Done;
+            return false;
+        case SequenceEnd::Final:
+            break;
+    }
+    used = end + 1;
+    return true;
+}
+
 KeyDecoder::Status KeyDecoder::DecodeCsi(std::string_view buf, size_t& used,
                                          std::vector<InputItem>& out) {
     if (buf.size() < 3) {
@@ -242,26 +267,15 @@ KeyDecoder::Status KeyDecoder::DecodeCsi(std::string_view buf, size_t& used,
     if (first == 'M') {
         return DecodeX10Mouse(buf, used, out);
     }
-    size_t end = 0;
     // The Linux console's F1-F5: ESC [ [ and a letter.
     size_t from = first == '[' ? 3 : 2;
     if (from == 3 && buf.size() < 4) {
         return Status::Partial;
     }
-    switch (FindSequenceEnd(buf, from, end)) {
-        case SequenceEnd::Open:
-            if (buf.size() <= MaxSequence) {
-                return Status::Partial;
-            }
-            used = buf.size();
-            return Status::Done;
-        case SequenceEnd::Broken:
-            used = end;
-            return Status::Done;
-        case SequenceEnd::Final:
-            break;
+    Status status = Status::Done;
+    if (!MeasureSequence(buf, from, used, status)) {
+        return status;
     }
-    used = end + 1;
     std::string_view sequence = buf.substr(0, used);
     if (first == '<') {
         return DecodeSgrMouse(sequence, used, out);
@@ -280,21 +294,10 @@ KeyDecoder::Status KeyDecoder::DecodeCsi(std::string_view buf, size_t& used,
 
 KeyDecoder::Status KeyDecoder::DecodeSs3(std::string_view buf, size_t& used,
                                          std::vector<InputItem>& out) {
-    size_t end = 0;
-    switch (FindSequenceEnd(buf, 2, end)) {
-        case SequenceEnd::Open:
-            if (buf.size() <= MaxSequence) {
-                return Status::Partial;
-            }
-            used = buf.size();
-            return Status::Done;
-        case SequenceEnd::Broken:
-            used = end;
-            return Status::Done;
-        case SequenceEnd::Final:
-            break;
+    Status status = Status::Done;
+    if (!MeasureSequence(buf, 2, used, status)) {
+        return status;
     }
-    used = end + 1;
     KeyEvent key;
     if (FindKeySequence(buf.substr(0, used), key)) {
         Emit(out, key);

@@ -45,6 +45,7 @@ class KeyDecoder {
    private:
     enum class Status { Done, Partial };
     Status DecodeOne(std::string_view buf, size_t& used, std::vector<InputItem>& out);
+    static bool MeasureSequence(std::string_view buf, size_t from, size_t& used, Status& status);
     Status DecodeEscape(std::string_view buf, size_t& used, std::vector<InputItem>& out);
     Status DecodeCsi(std::string_view buf, size_t& used, std::vector<InputItem>& out);
     Status DecodeSs3(std::string_view buf, size_t& used, std::vector<InputItem>& out);
