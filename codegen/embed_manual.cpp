@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/text_lines.h"
 #include "platform/cp437.h"
 
 namespace zentavo {
@@ -118,24 +119,6 @@ bool ReadFile(const char* path, std::string& text) {
     return ok;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string CppSource(const std::string& bytes) {
     std::ostringstream out;
     out << "// Generated from docs/manual.txt by embed_manual at build time; edit the text.\n"
@@ -173,7 +156,7 @@ int main(int argc, char** argv) {
     }
     using namespace zentavo;
     Checker checker{argv[1]};
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = SplitTextLines(text);
     if (lines.size() > MaxLines) {
         checker.Report(MaxLines + 1, std::to_string(lines.size()) + " lines, more than " +
                                          std::to_string(MaxLines) + " (the viewer's limit)");

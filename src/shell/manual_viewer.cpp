@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "format/text_lines.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
 #include "ui/pick_list.h"
@@ -39,22 +40,12 @@ void SetListWindow(UiContext& ctx) {
 
 std::vector<std::string> ManualLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
+    for (std::string_view line : SplitTextLines(text)) {
         if (lines.size() == ManualLineLimit) {
             lines.back() = ManualCutNote;
             break;
         }
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         lines.emplace_back(line.empty() ? std::string_view(" ") : line);
-        start = end + 1;
     }
     return lines;
 }
