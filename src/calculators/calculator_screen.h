@@ -36,6 +36,9 @@ struct ResultArea {
     int16_t Width = 15;
 };
 
+// The dollar amount most result lines show.
+inline constexpr std::string_view AmountPicture = "$$##,###,###.##";
+
 // A number shown through a picture; a result line may bring its own prompt.
 struct ResultLine {
     int16_t Row = 0;

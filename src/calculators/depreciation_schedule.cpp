@@ -10,13 +10,13 @@ namespace zentavo {
 
 namespace {
 
-constexpr std::string_view AmountPicture = "$$#,###########.##";  // 17 characters
+constexpr std::string_view ScheduleAmountPicture = "$$#,###########.##";  // 17 characters
 constexpr std::string_view Heading = " Year       Book Value     Annual Deprec.";
 constexpr std::string_view Rule = "                           -------------- ";
 constexpr std::string_view TotalPrompt = "Total Depreciation --->";
 
 std::string Amount(double value) {
-    return FormatPicture(NumberText(value), AmountPicture);
+    return FormatPicture(NumberText(value), ScheduleAmountPicture);
 }
 
 // Year number in 3 characters, then the book value and the depreciation: 39 characters.

@@ -12,7 +12,6 @@ namespace {
 // Added to a compounded amount, as on the loan screen: 0.0049 single is 0.004900000058114529.
 constexpr double CentRaise = static_cast<double>(0.0049f);
 
-constexpr std::string_view AmountPicture = "$$##,###,###.##";
 constexpr std::string_view CountPicture = "#,###.#";
 
 // Rates above 99 percent and more than 150 years read "0"; the answer field is kept in

@@ -9,7 +9,6 @@ namespace zentavo {
 
 namespace {
 
-constexpr std::string_view AmountPicture = "$$##,###,###.##";
 
 // --- Present Value of Equal Future Payments. Input prompts end in column 46.
 
