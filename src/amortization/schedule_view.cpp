@@ -80,18 +80,8 @@ void DrawListStatusLine(UiContext& ctx) {
     }
 }
 
-void SetListWindow(UiContext& ctx) {
-    ctx.Row = 10;
-    ctx.Column = 1;
-    ctx.LastRow = 23;
-    ctx.LastColumn = 80;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = BoxColor;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 3;
-    ctx.TextColor = BoxColor;
-    ctx.HighlightColor = 78;
-    ApplyMonoOverride(ctx);
+void SetScheduleListWindow(UiContext& ctx) {
+    SetListWindow(ctx, 10, 1, 23, 80, 3);
     Ui().ExitGuard = 1;
     ctx.NoSaveUnder = 0;
     // A click above the list ends it like Enter; one on row 25 picks a function key.
@@ -168,7 +158,7 @@ void RunList(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
     int16_t selection = 1;
     for (;;) {
         DrawListStatusLine(ctx);
-        SetListWindow(ctx);
+        SetScheduleListWindow(ctx);
         ctx.Selection = selection;
         PickList(ctx, data.Lines, {}, exitKeys);
         selection = ctx.Selection;

@@ -51,17 +51,7 @@ int LifeYears(const CalculatorInputs& in) {
 // inside keep it up; Esc, a right click or a click on the status line close it.
 void ShowScheduleList(UiContext& ctx, std::vector<std::string> items) {
     items.emplace_back();  // the list ends at its first empty text
-    ctx.Row = 9;
-    ctx.Column = 9;
-    ctx.LastRow = 23;
-    ctx.LastColumn = 55;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 0;
-    ctx.TextColor = 31;
-    ctx.HighlightColor = 78;
-    ApplyMonoOverride(ctx);
+    SetListWindow(ctx, 9, 9, 23, 55);
     UiShared& ui = Ui();
     const int16_t exitGuard = ui.ExitGuard;
     ui.ExitGuard = 1;

@@ -103,17 +103,7 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
     ClearBand(ctx, 8);
     DrawStatusLine(ctx, true);
     const auto exitKeys = MenuExitKeys();
-    ctx.Row = 10;
-    ctx.Column = 3;
-    ctx.LastRow = 22;
-    ctx.LastColumn = 47;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 0;
-    ctx.TextColor = 31;
-    ctx.HighlightColor = 78;
-    ApplyMonoOverride(ctx);
+    SetListWindow(ctx, 10, 3, 22, 47);
     ui.ExitGuard = 7;
     ctx.NoSaveUnder = 0;
     ctx.ClickOutsideExits = -1;

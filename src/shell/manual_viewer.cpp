@@ -18,18 +18,8 @@ bool KeepsViewerOpen(const UiContext& ctx) {
     return chosenByClick || (ctx.KeyChar >= 1 && ctx.KeyChar <= 24);
 }
 
-void SetListWindow(UiContext& ctx) {
-    ctx.Row = 1;
-    ctx.Column = 1;
-    ctx.LastRow = 25;
-    ctx.LastColumn = 80;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 0;
-    ctx.TextColor = 31;
-    ctx.HighlightColor = 78;
-    ApplyMonoOverride(ctx);
+void SetManualListWindow(UiContext& ctx) {
+    SetListWindow(ctx, 1, 1, 25, 80);
     ctx.NoSaveUnder = 0;
     // The window fills the screen, so the only cells "outside" it are the frame's corner
     // column; a click there must not close the manual.
@@ -55,7 +45,7 @@ void ShowManual(UiContext& ctx, std::string_view text) {
     ctx.Selection = 1;
     ClearBand(ctx, 1);
     DrawTitleBanner(ctx);
-    SetListWindow(ctx);
+    SetManualListWindow(ctx);
     Ui().ExitGuard = 1;
     const std::array<std::string, 1> exitKeys = {KeyString(0, 27)};
     do {

@@ -237,6 +237,20 @@ bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
 
 }  // namespace
 
+void SetListWindow(UiContext& ctx, int top, int left, int bottom, int right, int shadowSide) {
+    ctx.Row = static_cast<int16_t>(top);
+    ctx.Column = static_cast<int16_t>(left);
+    ctx.LastRow = static_cast<int16_t>(bottom);
+    ctx.LastColumn = static_cast<int16_t>(right);
+    ctx.FrameStyle = 5;
+    ctx.FrameColor = 31;
+    ctx.ShadowColor = 8;
+    ctx.ShadowSide = static_cast<int16_t>(shadowSide);
+    ctx.TextColor = 31;
+    ctx.HighlightColor = 78;
+    ApplyMonoOverride(ctx);
+}
+
 uint16_t ListCrc(std::span<const std::string> items, int count) {
     const auto& table = CrcTable();
     unsigned crc = 0;

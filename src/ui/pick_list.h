@@ -17,6 +17,10 @@ namespace zentavo {
 void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> marks,
               std::span<const std::string> exitKeys);
 
+// The program's list window: the rectangle, the solid block frame in bright white on blue,
+// a dark shadow on `shadowSide`, the bar in yellow on red; then the monochrome override.
+void SetListWindow(UiContext& ctx, int top, int left, int bottom, int right, int shadowSide = 0);
+
 // The 16-bit CRC (polynomial 0x1021) of the list's texts: its signature.
 uint16_t ListCrc(std::span<const std::string> items, int count);
 
