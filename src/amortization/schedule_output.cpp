@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "amortization/report_titles.h"
-#include "amortization/schedule_file.h"
 #include "amortization/schedule_pages.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "ui/draw_box.h"
 #include "ui/events.h"

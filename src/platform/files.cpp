@@ -1,4 +1,4 @@
-#include "amortization/schedule_file.h"
+#include "platform/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
