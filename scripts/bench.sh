@@ -12,7 +12,7 @@
 # FormatPicture against a plain std::to_chars conversion.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh bench
 cmake --preset release >/dev/null
 cmake --build --preset release --target zentavo >/dev/null
 cmake --preset bench >/dev/null
