@@ -8,15 +8,16 @@
 # while idle for 5 s; peak memory. `dialog --menu` with 25 entries runs the same way as the
 # peer for the first frame and the menu move, and the ratio is printed.
 # Then the in-process benchmarks (bench preset, Google Benchmark, medians of 5 repetitions):
-# the amortization schedule for 360 periods and for the longest plan the solver allows, and
-# FormatPicture against a plain std::to_chars conversion.
+# the amortization schedule for 360 periods and for the longest plan the solver allows,
+# FormatPicture against a plain std::to_chars conversion, and the finance solvers (IRR and
+# XIRR of 100 flows, a TVM rate, a bond yield).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench
 cmake --preset release >/dev/null
 cmake --build --preset release --target zentavo >/dev/null
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target schedule_bench format_picture_bench >/dev/null
+cmake --build --preset bench --target schedule_bench format_picture_bench finance_bench >/dev/null
 command -v dialog >/dev/null || { echo "bench: dialog is not installed" >&2; exit 1; }
 source tests/e2e/lib.sh
 set +u
@@ -142,6 +143,10 @@ s360=$(bench_median build/bench/bench/schedule_bench BM_Schedule360 ms)
 slong=$(bench_median build/bench/bench/schedule_bench BM_ScheduleLongest ms)
 picture=$(bench_median build/bench/bench/format_picture_bench BM_FormatPicture ns)
 tochars=$(bench_median build/bench/bench/format_picture_bench BM_ToCharsBaseline ns)
+irr=$(bench_median build/bench/bench/finance_bench BM_Irr100Flows us)
+xirr=$(bench_median build/bench/bench/finance_bench BM_Xirr100Flows us)
+tvmrate=$(bench_median build/bench/bench/finance_bench BM_TvmRate us)
+bondyield=$(bench_median build/bench/bench/finance_bench BM_BondYield us)
 
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'
@@ -165,3 +170,7 @@ row "schedule, longest plan (ms)" "$slong" "-" "-" "<= 500"
 row "FormatPicture, one amount (ns)" "$picture" "-" "-" "<= 10 x to_chars"
 row "std::to_chars baseline (ns)" "$tochars" "-" "$(ratio "$picture" "$tochars")" \
     "(ratio above)"
+row "IRR of 100 flows (us)" "$irr" "-" "-" "<= 100"
+row "XIRR of 100 flows (us)" "$xirr" "-" "-" "<= 100"
+row "TVM rate, 360 payments (us)" "$tvmrate" "-" "-" "<= 100"
+row "bond yield, 10 years (us)" "$bondyield" "-" "-" "<= 100"
