@@ -1,6 +1,9 @@
 #include "amortization/extra_schedule_lines.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "format/csv.h"
 #include "format/number_picture.h"
@@ -14,8 +17,11 @@ constexpr std::string_view PartPicture = "##,###.##";            // payment, ext
 constexpr std::string_view TotalPicture = "###,###.##";          // principal; balance, cumulative
 constexpr std::string_view PlainPicture = "###############.##";  // the CSV: never too narrow
 
-std::string Column(double value, std::string_view picture) {
-    return " " + FormatPicture(NumberText(value), picture);
+// One blank, then the amount. (Appending rather than `" " + text` keeps g++ 12 at -O3 from a
+// false -Wrestrict alarm.)
+void AddColumn(std::string& line, double value, std::string_view picture) {
+    line += ' ';
+    line += FormatPicture(NumberText(value), picture);
 }
 
 std::string Trimmed(std::string text) {
@@ -24,9 +30,13 @@ std::string Trimmed(std::string text) {
 }
 
 std::string SubtotalLine(const YearSubtotal& year) {
-    std::string label = "   Year " + std::to_string(year.Year) + " total";
-    label.resize(34, ' ');
-    return label + Column(year.Interest, PartPicture) + Column(year.Principal, PartPicture);
+    std::string line = "   Year ";
+    line += std::to_string(year.Year);
+    line += " total";
+    line.resize(34, ' ');
+    AddColumn(line, year.Interest, PartPicture);
+    AddColumn(line, year.Principal, PartPicture);
+    return line;
 }
 
 std::string IsoDate(const std::optional<DateParts>& date) {
@@ -50,11 +60,28 @@ std::string MonthYear(const std::optional<DateParts>& date) {
     static constexpr std::string_view Names = "JanFebMarAprMayJunJulAugSepOctNovDec";
     char year[8];
     std::snprintf(year, sizeof year, "%04d", date->Year);
-    return std::string(Names.substr(static_cast<size_t>(date->Month - 1) * 3, 3)) + "-" + year;
+    std::string text(Names.substr(static_cast<size_t>(date->Month - 1) * 3, 3));
+    text += '-';
+    text += year;
+    return text;
 }
 
 std::string PlainAmount(double value) {
-    return Trimmed(FormatPicture(NumberText(value), PlainPicture));
+    // The schedule's amounts are whole cents, so the cents count is exact and the digits are
+    // those the pictures would show; written directly, the longest schedule's CSV takes a
+    // fraction of the time the picture formatter needs.
+    const double cents = std::round(value * 100.0);
+    if (!(std::fabs(cents) < 1e17))
+        return Trimmed(FormatPicture(NumberText(value), PlainPicture));
+    const long long whole = std::llabs(static_cast<long long>(cents));
+    char digits[32];
+    char* end = std::to_chars(digits, digits + sizeof digits, whole / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + whole % 100 / 10);
+    *end++ = static_cast<char>('0' + whole % 10);
+    std::string text = cents < 0 ? "-" : "";
+    text.append(digits, end);
+    return text;
 }
 
 std::vector<std::string> ExtraScheduleLines(const ExtraSchedule& schedule, bool withSubtotals) {
@@ -65,13 +92,14 @@ std::vector<std::string> ExtraScheduleLines(const ExtraSchedule& schedule, bool 
         const ExtraPaymentRow& row = schedule.Rows[i];
         std::string line =
             FormatPicture(NumberText(static_cast<double>(row.Number)), NumberPicture);
-        line += " " + MonthYear(row.Date);
-        line += Column(row.Payment, PartPicture);
-        line += Column(row.Extra, PartPicture);
-        line += Column(row.Interest, PartPicture);
-        line += Column(row.Principal, PartPicture);
-        line += Column(row.Balance, TotalPicture);
-        line += Column(row.CumulativeInterest, TotalPicture);
+        line += ' ';
+        line += MonthYear(row.Date);
+        AddColumn(line, row.Payment, PartPicture);
+        AddColumn(line, row.Extra, PartPicture);
+        AddColumn(line, row.Interest, PartPicture);
+        AddColumn(line, row.Principal, PartPicture);
+        AddColumn(line, row.Balance, TotalPicture);
+        AddColumn(line, row.CumulativeInterest, TotalPicture);
         lines.push_back(std::move(line));
         if (nextYear < schedule.Subtotals.size() && schedule.Subtotals[nextYear].AfterRow == i) {
             if (withSubtotals)
