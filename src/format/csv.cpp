@@ -1,5 +1,7 @@
 #include "format/csv.h"
 
+#include "format/number_picture.h"
+
 namespace zentavo {
 namespace {
 
@@ -63,6 +65,10 @@ std::string CsvNumber(std::string_view screenText) {
             number += ch;
     }
     return number;
+}
+
+std::string CsvAmount(std::string_view numberText) {
+    return std::string(Trimmed(FormatPicture(numberText, "################.##")));
 }
 
 }  // namespace zentavo

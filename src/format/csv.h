@@ -16,4 +16,8 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows);
 // such as a period label, only loses its surrounding blanks.
 std::string CsvNumber(std::string_view screenText);
 
+// A number text (as NumberText writes it) as a plain amount with two decimals, rounded as
+// the schedule pictures round it: on its text, halves away from zero ('1234.5' -> '1234.50').
+std::string CsvAmount(std::string_view numberText);
+
 }  // namespace zentavo
