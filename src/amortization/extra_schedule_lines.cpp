@@ -122,4 +122,38 @@ std::string ExtraScheduleCsv(const ExtraSchedule& schedule, CsvDates dates) {
     return text;
 }
 
+PageTop ExtraPageTop(const ExtraPaymentLoan& loan, const ExtraSchedule& schedule) {
+    // The amortization pages' layout: values from column 20 on the left and column 66 on the
+    // right, the right-hand labels ending in column 64.
+    constexpr std::string_view AmountPicture = "$$,#########.##";
+    const auto amount = [&](double value) {
+        return FormatPicture(NumberText(value), AmountPicture);
+    };
+    std::string yearly = amount(loan.ExtraYearly);
+    if (loan.ExtraYearly > 0 && loan.ExtraMonth >= 1 && loan.ExtraMonth <= 12)
+        yearly += " in " + MonthYear(DateParts{loan.ExtraMonth, 1, 2000}).substr(0, 3);
+    const std::string values[] = {
+        amount(loan.Amount),
+        FormatPicture(NumberText(loan.YearlyRate), "########.#####"),
+        amount(loan.ExtraMonthly),
+        amount(schedule.Payment),
+        yearly,
+        FormatPicture(NumberText(static_cast<double>(schedule.Rows.size())), "##############"),
+    };
+    PageTop top;
+    top.Summary = FillSummary(
+        {"  Loan Amount $   :                        Interest per Year % :                ",
+         "  Extra Monthly $ :                       Payment per Month    :                ",
+         "  Extra Yearly $  :                       Number of Payments   :                "},
+        {{0, 20, values[0], 20},
+         {0, 66, values[1], 14},
+         {1, 20, values[2], 20},
+         {1, 66, values[3], 14},
+         {2, 20, values[4], 22},
+         {2, 66, values[5], 14}});
+    top.Heading1 = ExtraHeading1;
+    top.Heading2 = ExtraHeading2;
+    return top;
+}
+
 }  // namespace zentavo

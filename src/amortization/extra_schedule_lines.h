@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "amortization/extra_payments.h"
+#include "amortization/schedule_pages.h"
 
 namespace zentavo {
 
@@ -32,6 +33,10 @@ std::string MonthYear(const std::optional<DateParts>& date);
 // list shows them ("Jan-2027"), or as YYYY-MM-DD for scripts.
 enum class CsvDates { MonthYear, Iso };
 std::string ExtraScheduleCsv(const ExtraSchedule& schedule, CsvDates dates);
+
+// The printed and saved pages' summary block and headings: amount, extras, rate, payment
+// and the number of payments made.
+PageTop ExtraPageTop(const ExtraPaymentLoan& loan, const ExtraSchedule& schedule);
 
 // A plain amount with two decimals, rounded as the pictures round ("1234.50", "-5.50").
 std::string PlainAmount(double value);

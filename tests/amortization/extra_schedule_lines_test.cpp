@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,31 @@ TEST(ExtraScheduleLines, CsvHoldsEveryPaymentAndNoSubtotal) {
     EXPECT_NE(csv.find("\n1,,12345678.90,0.00,0.00,12345678.90,0.00,0.00\n"), std::string::npos);
     EXPECT_NE(ExtraScheduleLines(ComputeExtraSchedule(big).Schedule, false)[0].find('%'),
               std::string::npos);
+}
+
+TEST(ExtraScheduleLines, PagesCarryTheLoanAndItsExtras) {
+    ExtraPaymentLoan loan;
+    loan.Amount = 1000;
+    loan.Months = 3;
+    loan.ExtraMonthly = 25;
+    loan.ExtraYearly = 150;
+    loan.ExtraMonth = 6;
+    const ExtraSchedule schedule = ComputeExtraSchedule(loan).Schedule;
+    // 333.33 a month; 358.33, 358.33, then the 283.34 left: three payments. Amounts end in
+    // column 33 and the right-hand values in column 79, as on the amortization pages.
+    const PageTop top = ExtraPageTop(loan, schedule);
+    const std::array<std::string, 3> expected = {
+        "  Loan Amount $   :     $1,000.00          Interest per Year % :        0.00000",
+        "  Extra Monthly $ :        $25.00         Payment per Month    :        $333.33",
+        "  Extra Yearly $  :       $150.00 in Jun  Number of Payments   :              3",
+    };
+    EXPECT_EQ(top.Summary, expected);
+    EXPECT_EQ(top.Heading2, ExtraHeading2);
+    // The page header puts them under the five titles, as the amortization pages do.
+    const std::vector<std::string> header = PageHeader(ReportTitles{}, top);
+    ASSERT_EQ(header.size(), 15u);
+    EXPECT_EQ(header[6], expected[0]);
+    EXPECT_EQ(header[12], ExtraHeading2);
 }
 
 }  // namespace
