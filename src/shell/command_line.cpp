@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "amortization/extra_loan_input.h"
 #include "amortization/extra_schedule_lines.h"
 
 namespace zentavo {
@@ -35,22 +36,6 @@ std::optional<int> ReadWhole(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-// YYYY-MM-DD, a real date.
-std::optional<DateParts> ReadIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const std::optional<int> year = ReadWhole(text.substr(0, 4));
-    const std::optional<int> month = ReadWhole(text.substr(5, 2));
-    const std::optional<int> day = ReadWhole(text.substr(8, 2));
-    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
-        return std::nullopt;
-    const DateParts date{*month, *day, *year};
-    const std::optional<DateParts> back = FromDayNumber(ToDayNumber(date));
-    if (!back || *back != date)
-        return std::nullopt;
-    return date;
 }
 
 std::optional<OneOffPayment> ReadLump(std::string_view text) {
