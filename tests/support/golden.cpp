@@ -4,39 +4,55 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "platform/cell_screen.h"
+#include "ui/palette.h"
 
 namespace zentavo::testing {
 namespace {
 
-// The colour roles a golden names, by attribute: the one lookup the attribute layer reads.
-// Several roles share an attribute; the cell shows which attribute, the legend which roles.
+// The colour roles a golden names, by attribute: the one lookup the attribute layer reads,
+// taken from the palette. Roles that share an attribute share a letter, named together.
 struct Role {
-    uint8_t Attr;
+    int16_t Attr;
     char Letter;
     std::string_view Names;
 };
 constexpr Role Roles[] = {
-    {31, 'w', "window"},
-    {30, 'p', "prompt"},
-    {32, 'e', "edit field, key label"},
-    {7, 't', "screen title"},
-    {78, 'b', "list bar"},
-    {115, 'g', "backdrop"},
-    {116, 'n', "banner"},
-    {113, 'i', "info"},
-    {112, 's', "status"},
-    {120, 'h', "hint"},
-    {240, 'k', "working"},
-    {79, 'x', "error box"},
-    {15, 'm', "monochrome text, name"},
-    {49, 'a', "mark, scroll bar"},
-    {1, 'u', "window shadow"},
-    {8, 'd', "list shadow"},
+    {WindowColor, 'w', "window"},
+    {PromptColor, 'p', "prompt"},
+    {EditColor, 'e', "edit field, key label"},
+    {ScreenTitleColor, 't', "screen title"},
+    {BarColor, 'b', "list bar"},
+    {BackdropColor, 'g', "backdrop"},
+    {BannerColor, 'n', "banner"},
+    {InfoColor, 'i', "info"},
+    {StatusColor, 's', "status"},
+    {HintColor, 'h', "hint"},
+    {WorkingColor, 'k', "working"},
+    {ErrorBoxColor, 'x', "error box"},
+    {MonoOverrideColors.Text, 'm', "monochrome text, name"},
+    {ColorDisplayColors.Mark, 'a', "mark, scroll bar"},
+    {WindowShadowColor, 'u', "window shadow"},
+    {ListShadowColor, 'd', "list shadow"},
 };
+static_assert(EditColor == KeyLabelColor && NameColor == MonoOverrideColors.Text,
+              "roles named together above must share their attribute");
+
+constexpr bool OneRowPerAttribute() {
+    for (size_t i = 0; i < std::size(Roles); ++i) {
+        for (size_t j = i + 1; j < std::size(Roles); ++j) {
+            if (Roles[i].Attr == Roles[j].Attr || Roles[i].Letter == Roles[j].Letter) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(OneRowPerAttribute(), "two rows of Roles would give one cell two letters");
 
 const Role* RoleOf(uint8_t attr) {
     for (const Role& role : Roles) {
@@ -119,9 +135,10 @@ std::string GoldenDump(const HeadlessPlatform& sys) {
     }
     out += '\n';
     for (const Role& role : Roles) {
-        if (used[role.Attr]) {
+        if (used[static_cast<uint8_t>(role.Attr)]) {
             out += std::string(1, role.Letter) + " = " + std::to_string(role.Attr) + " " +
-                   ColourText(role.Attr) + ": " + std::string(role.Names) + "\n";
+                   ColourText(static_cast<uint8_t>(role.Attr)) + ": " + std::string(role.Names) +
+                   "\n";
         }
     }
     for (size_t i = 0; i < unnamed.size(); ++i) {
