@@ -12,6 +12,14 @@
 namespace zentavo {
 namespace {
 
+// "r" and the row number: the text a scrolling test puts in row r. (Appended, not built as
+// "r" + text: g++ 12 at -O3 takes that for an overlapping copy.)
+std::string RowMark(int r) {
+    std::string mark = "r";
+    mark += std::to_string(r);
+    return mark;
+}
+
 // A form of two fields whose verdict the test chooses; it counts what the loop asked.
 class ScriptedSteps : public FormScreenSteps {
    public:
@@ -157,7 +165,7 @@ TEST(FieldRows, ScrollKeepsTextsAndLandsOnTheRightField) {
     ASSERT_EQ(rows.Fields().size(), 6u);
     EXPECT_EQ(rows.Fields()[5].Row, 12);
     for (int r = 0; r < 5; ++r) {
-        rows.Value(r, 0) = "r" + std::to_string(r);
+        rows.Value(r, 0) = RowMark(r);
     }
     struct Step {
         const char* Name;
@@ -190,7 +198,7 @@ TEST(FieldRows, ScrollKeepsTextsAndLandsOnTheRightField) {
         if (top != s.Top) {
             EXPECT_TRUE(scrolled);
         }
-        EXPECT_EQ(rows.Fields()[0].Value, "r" + std::to_string(rows.Top()));
+        EXPECT_EQ(rows.Fields()[0].Value, RowMark(rows.Top()));
     }
     // A text typed into a field on show lands in its row.
     rows.Fields()[3].Value = "typed";
