@@ -114,7 +114,10 @@ TEST(KeyDecoder, EscapeTiming) {
 
 TEST(KeyDecoder, KeysTheScreensUse) {
     Check({
-        {"Enter and keypad Enter", {{"\r\x1bOM", 0}}, 0, {"Enter", "KeypadEnter"}},
+        {"Enter, keypad Enter, and the line feed some keypads send",
+         {{"\r\x1bOM\n", 0}},
+         0,
+         {"Enter", "KeypadEnter", "Enter"}},
         {"Backspace as DEL and as Ctrl-H", {{"\x7f\x08", 0}}, 0, {"Backspace", "Backspace"}},
         {"Tab and Shift-Tab, xterm and Linux console",
          {{"\t\x1b[Z\x1b\t", 0}},
