@@ -113,7 +113,7 @@ int KeyDecoder::WaitMs(long long nowMs) const {
 
 void KeyDecoder::Settle(long long nowMs, std::vector<InputItem>& out) {
     if (pending_.size() == 1 && pending_[0] == Esc && !pasting_ && !dropNext_) {
-        Emit(out, KeyForChar(27));
+        Emit(out, KeyForChar(CharEsc));
         orphanUntilMs_ = nowMs + SequenceWaitMs;
     }
     pending_.clear();
@@ -219,7 +219,7 @@ KeyDecoder::Status KeyDecoder::DecodeEscape(std::string_view buf, size_t& used,
     if (next == 0x1B) {
         // Esc pressed twice: the first is a key of its own.
         used = 1;
-        Emit(out, KeyForChar(27));
+        Emit(out, KeyForChar(CharEsc));
     } else if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) {
         Emit(out, AltKey(next));
     } else if (next >= 0x80) {

@@ -309,7 +309,7 @@ void Monkey::RandomAction() {
     if (sys_.Text(9, 3, 6) == "Period" && Chance(5)) {
         // The schedule list: save it under one of a few names (files in the scratch
         // directory), so saving is exercised and the name prompt is left the usual way.
-        const std::string name = "M" + std::to_string(Uniform(0, 9));
+        const std::string name{'M', static_cast<char>('0' + Uniform(0, 9))};
         Log("save the schedule as " + name);
         ++report_.Saves;
         Press("F6");
