@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/exit_keys.h"
 #include "ui/save_rect.h"
@@ -324,6 +325,13 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
             if (chosenByClick) {
                 break;
             }
+        }
+        if (const int notch = EventView(ctx).Wheel(); notch != 0) {
+            // The highlight follows the wheel as Up or Down would move it, quietly at an end.
+            for (int i = 0; i < WheelLines; ++i) {
+                run.MoveByKey(notch < 0 ? ScanUp : ScanDown);
+            }
+            continue;
         }
         if (ctx.KeyCode == 0 && ctx.KeyChar == 0 && ctx.LeftButton == 0 && ctx.RightButton == 0 &&
             key.empty()) {
