@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -65,8 +64,8 @@ class CalendarTest : public testing::ScreenTest {
     }
     // The attribute of a day's number, found by its text in the grid; -1 when not shown.
     int DayAttr(int day) const {
-        char want[12];  // room for any int, so no truncation warning
-        std::snprintf(want, sizeof want, "%2d", day);
+        const std::string digits = std::to_string(day);
+        const std::string want = std::string(digits.size() < 2 ? 1 : 0, ' ') + digits;
         for (int row = Top + 5; row <= Top + 10; ++row) {
             for (int col = Left + 2; col <= Left + 20; col += 3) {
                 if (sys.Text(row, col, 2) == want) {
