@@ -185,5 +185,23 @@ TEST_F(MainMenuTest, CommandTailOptions) {
     }
 }
 
+// Option M, or a display without colours (where the colour bar and entries would look
+// alike), gives the monochrome colours.
+TEST_F(MainMenuTest, MonochromeColoursByOptionOrOnADisplayWithoutColours) {
+    struct Case {
+        const char* tail;
+        bool monochromeDisplay;
+    };
+    for (const Case c : {Case{"m", false}, Case{"", true}}) {
+        Shell() = ShellState{};
+        sys.SetMonochrome(c.monochromeDisplay);
+        EXPECT_FALSE(RunProgram(c.tail));
+        EXPECT_EQ(sys.Attr(11, 5), 32) << c.tail;  // the bar
+        EXPECT_EQ(sys.Attr(12, 5), 15) << c.tail;
+        EXPECT_EQ(sys.Attr(25, 15), 32) << c.tail;
+        EXPECT_EQ(sys.Attr(25, 18), 15) << c.tail;
+    }
+}
+
 }  // namespace
 }  // namespace zentavo

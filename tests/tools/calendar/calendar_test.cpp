@@ -52,7 +52,11 @@ class CalendarTest : public testing::ScreenTest {
         ctx.Day = static_cast<int16_t>(from.Day);
         ctx.Year = static_cast<int16_t>(from.Year);
         for (const std::string& key : keys) {
-            sys.Press(key);
+            if (key == "WheelUp" || key == "WheelDown") {
+                sys.Wheel(key == "WheelUp" ? -1 : 1);
+            } else {
+                sys.Press(key);
+            }
         }
         sys.Press("Esc");
         EXPECT_TRUE(Show());
@@ -150,6 +154,8 @@ TEST_F(CalendarTest, KeysMoveTheSelection) {
         {{12, 31, 1999}, {"Right"}, {1, 1, 2000}},
         {{1, 1, 2000}, {"Left"}, {12, 31, 1999}},
         {{1, 15, 2000}, {"PgUp", "PgUp"}, {11, 15, 1999}},
+        {{1, 31, 2000}, {"WheelDown"}, {2, 29, 2000}},  // the wheel pages as PgDn and PgUp do
+        {{1, 15, 2000}, {"WheelUp", "WheelUp"}, {11, 15, 1999}},
         {{2, 29, 2000}, {"Ctrl-PgDn"}, {2, 28, 2001}},
         {{1, 1, 1}, {"Ctrl-PgUp"}, {1, 1, 1}},
         {{7, 4, 1950}, {"Home"}, {1, 1, 2000}},
