@@ -39,14 +39,15 @@ printf '%s\0' "${targets[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'fuzz_one "$@"'
 
 # A packager's plain build, with warnings as errors as everywhere here: first without the
 # tests and with GoogleTest out of reach (the program must not need it), then with them; the
-# program's objects are built once. Its ctest includes the package check.
+# program's objects are built once. Its ctest runs all but the end-to-end runs (the release
+# build's already drive the same program through tmux), the package check included.
 echo "=== packager (plain cmake, Release)"
 cmake -S . -B build/packager -DCMAKE_BUILD_TYPE=Release -DZENTAVO_WERROR=ON \
     -DZENTAVO_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli >/dev/null
 cmake --build build/packager -j "$jobs"
 cmake -S . -B build/packager -DZENTAVO_TESTS=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF >/dev/null
 cmake --build build/packager -j "$jobs"
-ctest --test-dir build/packager -j "$jobs" --output-on-failure
+ctest --test-dir build/packager -j "$jobs" --output-on-failure -LE e2e
 
 if ((!format_ok)); then
     echo "unformatted files (above): run clang-format-14 -i on them"
