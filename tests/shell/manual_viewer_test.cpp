@@ -20,7 +20,7 @@ std::string Numbered(int count, std::string_view lineEnd = "\r\n") {
     std::string text;
     for (int i = 1; i <= count; ++i) {
         std::string number = std::to_string(i);
-        number.insert(0, 3 - number.size(), '0');
+        number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
         text += "Line " + number + " of a manual written only for this test, padded to width";
         text += lineEnd;
     }
@@ -130,20 +130,21 @@ TEST_F(ManualViewerTest, LinesSplitAtCrLfOrLf) {
     }
 }
 
-TEST_F(ManualViewerTest, MoreThan700LinesStopAt700WithANote) {
-    EXPECT_EQ(ManualLines(Numbered(700)).size(), 700u);
-    EXPECT_EQ(ManualLines(Numbered(700)).back().substr(0, 8), "Line 700");
+TEST_F(ManualViewerTest, MoreThan1200LinesStopAt1200WithANote) {
+    EXPECT_EQ(ManualLines(Numbered(1200)).size(), 1200u);
+    EXPECT_EQ(ManualLines(Numbered(1200)).back().substr(0, 9), "Line 1200");
 
-    const std::vector<std::string> lines = ManualLines(Numbered(750));
-    ASSERT_EQ(lines.size(), 700u);
-    EXPECT_EQ(lines[698].substr(0, 8), "Line 699");
+    const std::vector<std::string> lines = ManualLines(Numbered(1250));
+    ASSERT_EQ(lines.size(), 1200u);
+    EXPECT_EQ(lines[1198].substr(0, 9), "Line 1199");
     EXPECT_EQ(lines.back(), ManualCutNote);
 
     sys.Press("End");
-    EXPECT_FALSE(Show(Numbered(750)));
-    EXPECT_EQ(sys.Text(10, 3, 8), "Line 699");
-    EXPECT_EQ(sys.Text(11, 3, ManualCutNote.size()), ManualCutNote);
-    EXPECT_EQ(sys.Attr(11, 3), 78);
+    EXPECT_FALSE(Show(Numbered(1250)));
+    // End shows the last page of 23 lines: 1200 = 52 x 23 + 4 lines on it.
+    EXPECT_EQ(sys.Text(4, 3, 9), "Line 1199");
+    EXPECT_EQ(sys.Text(5, 3, ManualCutNote.size()), ManualCutNote);
+    EXPECT_EQ(sys.Attr(5, 3), 78);
 }
 
 TEST_F(ManualViewerTest, MenuEntryOneOpensTheBuiltInManual) {
