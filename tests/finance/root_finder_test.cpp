@@ -44,7 +44,7 @@ TEST(FindRoot, FallsBackToBisectionAndGivesUpInBoundedTime) {
         {"not a number",
          [&](double) {
              ++calls;
-             return ValueAndSlope{NAN, NAN};
+             return ValueAndSlope{std::nan(""), std::nan("")};
          },
          0.5, std::nullopt},
     };
@@ -68,7 +68,7 @@ TEST(NoAnswerText, EveryReasonFitsOneLine) {
         EXPECT_LE(text.size(), 60u) << text;
     }
     EXPECT_FALSE(Checked(std::numeric_limits<double>::infinity()).Ok());
-    EXPECT_FALSE(Checked(NAN).Ok());
+    EXPECT_FALSE(Checked(std::nan("")).Ok());
 }
 
 }  // namespace
