@@ -34,4 +34,11 @@ std::string_view PeriodsWord(bool monthly);
 // zero or negative (interest only, or savings) the principal columns are left blank.
 std::vector<std::string> BuildScheduleLines(const ScheduleTable& table);
 
+// False when the table's payment is zero or negative and the principal columns stay blank.
+bool PrincipalShown(const ScheduleTable& table);
+
+// The CSV of the list: the column names, then per period its label as the line shows it
+// (relabelled months or years included) and the five amounts as the line rounds them.
+std::string ScheduleCsv(const ScheduleTable& table, const std::vector<std::string>& lines);
+
 }  // namespace zentavo
