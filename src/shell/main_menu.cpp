@@ -7,6 +7,7 @@
 #include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
+#include "calculators/finance_screens.h"
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
@@ -57,6 +58,11 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
     "Calendar",
     "Calculator",
     "NotePad",
+    "Time Value of Money (Solve Any One)",
+    "Effective and Nominal Interest Rates",
+    "Net Present Value and IRR (Cash Flows)",
+    "Dated Cash Flows (XNPV and XIRR)",
+    "Bond Price and Yield",
 };
 
 constexpr int ManualEntry = 1;
@@ -238,6 +244,21 @@ void OpenMenuEntry(int entry) {
             break;
         case NotepadEntry:
             OpenNotepad(ctx);
+            break;
+        case 26:
+            TimeValueOfMoneyScreen(ctx);
+            break;
+        case 27:
+            InterestRateConversionScreen(ctx);
+            break;
+        case 28:
+            CashFlowScreen(ctx);
+            break;
+        case 29:
+            DatedCashFlowScreen(ctx);
+            break;
+        case 30:
+            BondScreen(ctx);
             break;
         default:
             break;
