@@ -21,34 +21,6 @@ constexpr size_t LabelWidth = 4;
 // Results are shown on blanks, not on the fields' shading.
 constexpr int16_t ResultFill = ' ';
 
-FormField MakeField(const FinanceField& field) {
-    FormField made;
-    made.Value = field.Start;
-    made.Row = field.Row;
-    made.Column = field.Column;
-    made.Mask = field.Mask;
-    made.Allowed = field.Allowed;
-    made.Mode = ReturnAfterEdit;
-    return made;
-}
-
-Window WindowOf(const FinanceScreen& screen) {
-    return Window{
-        .Top = screen.Top,
-        .Left = screen.Left,
-        .Bottom = screen.Bottom,
-        .Right = screen.Right,
-        .Frame = FrameSolid,
-        .FrameColor = WindowColor,
-        .TextColor = PromptColor,
-        .ShadowColor = WindowShadowColor,
-        .ShadowSide = ShadowUpperRight,
-        .Title = screen.Title,
-        .TitleColor = ScreenTitleColor,
-        .MonoTitle = false,
-    };
-}
-
 bool IsToolKey(const EventView& event) {
     return event.IsHotKey(ScanF1) || event.IsHotKey(ScanF2) || event.IsHotKey(ScanF3);
 }
@@ -60,11 +32,12 @@ bool DateAccepted(const std::string& text) {
 class FinanceSteps : public FormScreenSteps {
    public:
     explicit FinanceSteps(const FinanceScreen& screen) : screen_(screen) {
-        for (const FinanceField& field : screen.Fields) fields_.push_back(MakeField(field));
+        for (const InputField& field : screen.Fields) fields_.push_back(MakeCalculatorField(field));
         const FinanceTable& table = screen.Table;
         if (table.RowCount > 0) {
             std::vector<FormField> columns;
-            for (const FinanceField& column : table.Columns) columns.push_back(MakeField(column));
+            for (const InputField& column : table.Columns)
+                columns.push_back(MakeCalculatorField(column));
             rows_.emplace(columns, table.RowCount, table.Visible, table.FirstRow);
             fields_.insert(fields_.end(), rows_->Fields().begin(), rows_->Fields().end());
         }
@@ -76,7 +49,8 @@ class FinanceSteps : public FormScreenSteps {
 
     void Draw(UiContext& ctx) override {
         ctx.CurrentField = 1;
-        OpenWindow(ctx, WindowOf(screen_));
+        OpenWindow(ctx, CalculatorWindow(screen_.Top, screen_.Bottom, screen_.Left, screen_.Right,
+                                         screen_.Title, false));
         for (const ScreenText& prompt : screen_.Prompts) PrintText(ctx, prompt);
         DrawLabels();
         SetFormColors(ctx);
@@ -196,7 +170,7 @@ class FinanceSteps : public FormScreenSteps {
         const FinanceOutcome outcome = screen_.Evaluate(fixed, TableTexts(cells, ColumnCount()));
         bool shown = false;
         for (size_t i = 0; i < screen_.Results.size(); ++i) {
-            const ResultPlace& place = screen_.Results[i];
+            const ResultArea& place = screen_.Results[i];
             PrintAtColor(std::string(static_cast<size_t>(place.Width), ' '), place.Row,
                          place.Column, ctx.TextColor);
             if (i >= outcome.Lines.size() || outcome.Lines[i].Value.empty())

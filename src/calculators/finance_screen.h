@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/calculator_screen.h"
 #include "calculators/finance_answers.h"
 #include "ui/form_screen.h"
 #include "ui/screen_text.h"
@@ -15,16 +16,9 @@ namespace zentavo {
 // The five finance screens share one look and one loop: a calculator window of prompts and
 // masked fields, optionally a table of rows of fields that scrolls, result lines written as
 // "Label = number", and a reason line saying why a result is blank. A screen is the data
-// below; RunFinanceScreen draws it and runs it on the shared form-screen loop.
-
-struct FinanceField {
-    int16_t Row = 0;  // ignored for a table column
-    int16_t Column = 0;
-    std::string_view Mask;
-    std::string_view Allowed = "";  // what a "*" mask position accepts
-    std::string_view Start = "";
-    bool Date = false;  // refused unless it is a real date; F2 picks it on the calendar
-};
+// below; RunFinanceScreen draws it and runs it on the shared form-screen loop. Fields are
+// the calculators' InputField: a Date field is refused unless it holds a real date
+// (MM/DD/YYYY, YYYY-MM-DD or the calendar's MM-DD-YYYY), and F2 there picks it.
 
 // The texts of a table, row by row (rows and columns from 0).
 class TableTexts {
@@ -48,17 +42,10 @@ struct FinanceTable {
     int RowCount = 0;
     int Visible = 0;
     int16_t FirstRow = 0;
-    std::span<const FinanceField> Columns;
+    std::span<const InputField> Columns;  // Row is ignored
     // Each row's label, printed at LabelColumn ("CF1", "1", ...).
     int16_t LabelColumn = 0;
     std::string (*Label)(int row) = nullptr;
-};
-
-// Where a result line goes: "Label = value" from Column, blanked over Width cells.
-struct ResultPlace {
-    int16_t Row = 0;
-    int16_t Column = 0;
-    int16_t Width = 0;
 };
 
 struct FinanceScreen {
@@ -69,9 +56,10 @@ struct FinanceScreen {
     int16_t Right = 72;
     ScreenText Title;
     std::span<const ScreenText> Prompts;  // prompts, headings, legends, hints
-    std::span<const FinanceField> Fields;
+    std::span<const InputField> Fields;
     FinanceTable Table;
-    std::span<const ResultPlace> Results;  // one per line of the outcome
+    // One per line of the outcome: "Label = value" from Column, blanked over Width cells.
+    std::span<const ResultArea> Results;
     ReasonLine Reason;
     // The results from the fixed fields' texts and the table's.
     FinanceOutcome (*Evaluate)(std::span<const std::string> fields,

@@ -30,12 +30,12 @@ constexpr ScreenText TvmPrompts[] = {
     {16, 14, "Payments at Beginning (Y/N) :"},
     {18, 11, "Leave one of the first five empty: it is solved."},
 };
-constexpr FinanceField TvmFields[] = {
+constexpr InputField TvmFields[] = {
     {10, 45, RateMask},         {11, 45, RateMask},   {12, 45, AmountMask},
     {13, 45, AmountMask},       {14, 45, AmountMask}, {15, 45, "###", "", "12"},
     {16, 45, "*", "YNyn", "N"},
 };
-constexpr ResultPlace TvmResults[] = {{19, 20, 50}};
+constexpr ResultArea TvmResults[] = {{19, 20, 50}};
 
 FinanceOutcome TvmOutcome(std::span<const std::string> fields, const TableTexts&) {
     return EvaluateTvm(fields);
@@ -63,12 +63,12 @@ constexpr ScreenText RatePrompts[] = {
     {13, 50, "(1-365, or C)"},
     {14, 16, "Effective Rate per Year % :"},
 };
-constexpr FinanceField RateFields[] = {
+constexpr InputField RateFields[] = {
     {12, 45, RateMask},
     {13, 45, "***", "0123456789Cc"},
     {14, 45, RateMask},
 };
-constexpr ResultPlace RateResults[] = {{16, 20, 50}};
+constexpr ResultArea RateResults[] = {{16, 20, 50}};
 
 FinanceOutcome RateOutcome(std::span<const std::string> fields, const TableTexts&) {
     return EvaluateRateConversion(fields);
@@ -99,12 +99,12 @@ constexpr ScreenText FlowPrompts[] = {
     {16, 5, "CF0"},
     {22, 5, "An empty amount ends the flows; PgUp and PgDn scroll the table."},
 };
-constexpr FinanceField FlowFields[] = {
+constexpr InputField FlowFields[] = {
     {10, 34, RateMask},           {11, 34, RateMask},   {12, 34, RateMask},
     {13, 34, RateMask, "", "10"}, {16, 11, AmountMask},
 };
-constexpr FinanceField FlowColumns[] = {{0, 11, AmountMask}, {0, 28, "##"}};
-constexpr ResultPlace FlowResults[] = {
+constexpr InputField FlowColumns[] = {{0, 11, AmountMask}, {0, 28, "##"}};
+constexpr ResultArea FlowResults[] = {
     {10, 46, 32}, {11, 46, 32}, {12, 46, 32}, {13, 46, 32}, {14, 46, 32},
 };
 
@@ -145,12 +145,12 @@ constexpr ScreenText DatedPrompts[] = {
     {13, 5, "Row  Date        Amount"},
     {22, 5, "Dates as MM/DD/YYYY or YYYY-MM-DD, or F2 for the calendar."},
 };
-constexpr FinanceField DatedFields[] = {{10, 34, RateMask}, {11, 34, RateMask, "", "10"}};
-constexpr FinanceField DatedColumns[] = {
+constexpr InputField DatedFields[] = {{10, 34, RateMask}, {11, 34, RateMask, "", "10"}};
+constexpr InputField DatedColumns[] = {
     {0, 10, DateMask, DateCharacters, "", true},
     {0, 22, AmountMask},
 };
-constexpr ResultPlace DatedResults[] = {{10, 46, 32}, {11, 46, 32}};
+constexpr ResultArea DatedResults[] = {{10, 46, 32}, {11, 46, 32}};
 
 std::string DatedLabel(int row) {
     return std::to_string(row + 1);
@@ -195,7 +195,7 @@ constexpr ScreenText BondPrompts[] = {
     {19, 5, "Basis: 0 US 30/360, 1 actual/actual, 2 actual/360, 3 actual/365,"},
     {20, 5, "       4 European 30/360.  Leave the yield or the price empty."},
 };
-constexpr FinanceField BondFields[] = {
+constexpr InputField BondFields[] = {
     {10, 31, DateMask, DateCharacters, "", true},
     {11, 31, DateMask, DateCharacters, "", true},
     {12, 31, RateMask},
@@ -205,7 +205,7 @@ constexpr FinanceField BondFields[] = {
     {16, 31, "#", "", "2"},
     {17, 31, "#", "", "0"},
 };
-constexpr ResultPlace BondResults[] = {
+constexpr ResultArea BondResults[] = {
     {10, 46, 32}, {11, 46, 32}, {12, 46, 32}, {13, 46, 32}, {14, 46, 32}, {15, 46, 32},
 };
 
