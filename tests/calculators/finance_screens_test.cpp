@@ -148,6 +148,15 @@ TEST_F(FinanceScreens, CashFlowTableScrollsPastItsFiveRows) {
     ExpectShown({{17, 5, "CF1 "}, {17, 11, "200"}, {21, 5, "CF5 "}});
 }
 
+TEST_F(FinanceScreens, UpFromTheTableGoesBackToCf0) {
+    // Up in CF1's amount returns to CF0, which is retyped: -250 + 300 / 1.1 = 22.73.
+    Fill({"10", "", "", "", "-100"});
+    sys.Press("Up");
+    Fill({"-250", "300"});
+    RunScreen(CashFlowScreen);
+    ExpectShown({{16, 11, "-250 "}, {17, 11, "300 "}, {10, 46, "NPV = 22.73 "}});
+}
+
 TEST_F(FinanceScreens, CashFlowsThatNeverPayBackSayWhy) {
     Fill({"5", "5", "5", "", "-1000", "100", "5"});
     RunScreen(CashFlowScreen);
