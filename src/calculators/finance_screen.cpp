@@ -32,12 +32,15 @@ bool DateAccepted(const std::string& text) {
 class FinanceSteps : public FormScreenSteps {
    public:
     explicit FinanceSteps(const FinanceScreen& screen) : screen_(screen) {
-        for (const InputField& field : screen.Fields) fields_.push_back(MakeCalculatorField(field));
+        for (const InputField& field : screen.Fields) {
+            fields_.push_back(MakeCalculatorField(field));
+        }
         const FinanceTable& table = screen.Table;
         if (table.RowCount > 0) {
             std::vector<FormField> columns;
-            for (const InputField& column : table.Columns)
+            for (const InputField& column : table.Columns) {
                 columns.push_back(MakeCalculatorField(column));
+            }
             rows_.emplace(columns, table.RowCount, table.Visible, table.FirstRow);
             fields_.insert(fields_.end(), rows_->Fields().begin(), rows_->Fields().end());
         }
@@ -51,7 +54,9 @@ class FinanceSteps : public FormScreenSteps {
         ctx.CurrentField = 1;
         OpenWindow(ctx, CalculatorWindow(screen_.Top, screen_.Bottom, screen_.Left, screen_.Right,
                                          screen_.Title, false));
-        for (const ScreenText& prompt : screen_.Prompts) PrintText(ctx, prompt);
+        for (const ScreenText& prompt : screen_.Prompts) {
+            PrintText(ctx, prompt);
+        }
         DrawLabels();
         SetFormColors(ctx);
         DrawStatusLine(ctx, false);
@@ -159,12 +164,15 @@ class FinanceSteps : public FormScreenSteps {
     // Shows the result lines and the reason line; true when some result has a number.
     bool ShowOutcome(const UiContext& ctx, std::span<const FormField> fields) {
         std::vector<std::string> fixed;
-        for (int i = 0; i < FixedCount(); ++i)
+        for (int i = 0; i < FixedCount(); ++i) {
             fixed.push_back(fields[static_cast<size_t>(i)].Value);
+        }
         std::vector<std::string> cells;
         if (rows_) {
             for (int r = 0; r < rows_->RowCount(); ++r) {
-                for (int c = 0; c < ColumnCount(); ++c) cells.push_back(rows_->Value(r, c));
+                for (int c = 0; c < ColumnCount(); ++c) {
+                    cells.push_back(rows_->Value(r, c));
+                }
             }
         }
         const FinanceOutcome outcome = screen_.Evaluate(fixed, TableTexts(cells, ColumnCount()));

@@ -114,7 +114,9 @@ std::string FlowLabel(int row) {
 
 FinanceOutcome FlowOutcome(std::span<const std::string> fields, const TableTexts& table) {
     std::vector<FlowRowText> rows = {{fields[4], ""}};
-    for (int r = 0; r < table.Rows(); ++r) rows.push_back({table.At(r, 0), table.At(r, 1)});
+    for (int r = 0; r < table.Rows(); ++r) {
+        rows.push_back({table.At(r, 0), table.At(r, 1)});
+    }
     return EvaluateCashFlows(fields.first(4), rows);
 }
 
@@ -158,7 +160,9 @@ std::string DatedLabel(int row) {
 
 FinanceOutcome DatedOutcome(std::span<const std::string> fields, const TableTexts& table) {
     std::vector<DatedRowText> rows;
-    for (int r = 0; r < table.Rows(); ++r) rows.push_back({table.At(r, 0), table.At(r, 1)});
+    for (int r = 0; r < table.Rows(); ++r) {
+        rows.push_back({table.At(r, 0), table.At(r, 1)});
+    }
     return EvaluateDatedFlows(fields, rows);
 }
 

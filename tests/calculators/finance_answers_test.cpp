@@ -55,7 +55,9 @@ TEST(ShowNumber, WritesEachKindItsWay) {
         {98.123456, Shown::Fourths, "98.1235"},
         {1e300, Shown::Money, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShowNumber(c.Value, c.How), c.Text) << c.Value;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowNumber(c.Value, c.How), c.Text) << c.Value;
+    }
 }
 
 // Every row of the spreadsheet table, typed into the screen's fields a year of one period.
@@ -250,7 +252,9 @@ TEST(EvaluateBond, ExplainsWhatItCannotSolve) {
     for (const Case& c : cases) {
         const FinanceOutcome outcome = EvaluateBond(c.Fields);
         EXPECT_EQ(outcome.Reason, c.Reason) << c.Fields[6] << c.Fields[7];
-        for (const ResultText& line : outcome.Lines) EXPECT_EQ(line.Value, "");
+        for (const ResultText& line : outcome.Lines) {
+            EXPECT_EQ(line.Value, "");
+        }
     }
 }
 

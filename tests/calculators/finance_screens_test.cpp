@@ -22,7 +22,9 @@ class FinanceScreens : public testing::CalculatorScreenTest {
    protected:
     // Types each text into the next field over what it held, leaving it with Enter.
     void Fill(const std::vector<std::string>& texts) {
-        for (const std::string& text : texts) sys.Press("Ctrl-End").Type(text).Press("Enter");
+        for (const std::string& text : texts) {
+            sys.Press("Ctrl-End").Type(text).Press("Enter");
+        }
     }
     // Runs the screen over the script; it is still waiting for input at the end.
     void RunScreen(void (*screen)(UiContext&)) {
@@ -75,7 +77,9 @@ TEST_F(FinanceScreens, TimeValueOfMoneyExplainsAndRefuses) {
     // A letter in a number field and anything but Y or N in the last field are refused
     // with the error sound; the fields keep what they held.
     sys.Press("x").Press("Enter");
-    for (int i = 0; i < 5; ++i) sys.Press("Enter");
+    for (int i = 0; i < 5; ++i) {
+        sys.Press("Enter");
+    }
     sys.Press("Q").Press("Enter");
     RunScreen(TimeValueOfMoneyScreen);
     EXPECT_EQ(sys.Sounds.size(), 2u);
@@ -129,7 +133,9 @@ TEST_F(FinanceScreens, CashFlowTableScrollsPastItsFiveRows) {
     // CF0 -1000 and seven flows of 200: at a rate of 0 the NPV is 400 and the total first
     // turns non-negative at the end of period 5.
     Fill({"0", "", "", "", "-1000"});
-    for (int i = 0; i < 7; ++i) Fill({"200", ""});
+    for (int i = 0; i < 7; ++i) {
+        Fill({"200", ""});
+    }
     RunScreen(CashFlowScreen);
     ExpectShown({{10, 46, "NPV = 400.00 "},
                  {13, 46, "Payback = 5.00 "},
@@ -142,7 +148,9 @@ TEST_F(FinanceScreens, CashFlowTableScrollsPastItsFiveRows) {
 
     // PgUp from the table scrolls back to the first rows.
     Fill({"0", "", "", "", "-1000"});
-    for (int i = 0; i < 7; ++i) Fill({"200", ""});
+    for (int i = 0; i < 7; ++i) {
+        Fill({"200", ""});
+    }
     sys.Press("PgUp").Press("PgUp");
     RunScreen(CashFlowScreen);
     ExpectShown({{17, 5, "CF1 "}, {17, 11, "200"}, {21, 5, "CF5 "}});
