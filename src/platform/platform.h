@@ -108,6 +108,12 @@ class Platform {
     // Sends bytes to printer port 1-4; false when nothing could be sent.
     virtual bool PrintBytes(int port, std::string_view bytes) = 0;
 
+    // How often the program has taken a key or sampled the mouse: sounds with no read in
+    // between belong to one deliberate series.
+    unsigned long InputReads() const {
+        return inputReads_;
+    }
+
     // Interval between samples while a mouse button is held.
     static constexpr int HeldButtonIntervalMs = 20;
 
@@ -126,6 +132,7 @@ class Platform {
     int cursorColumn_ = 1;
     int cursorTop_ = 6;
     int cursorBottom_ = 7;
+    unsigned long inputReads_ = 0;
 };
 
 // The platform the program runs on; set once at start-up (or by a test fixture).

@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "platform/terminal/glyphs.h"
@@ -426,9 +428,15 @@ void TerminalPlatform::Present() {
 void TerminalPlatform::PlayNotes(std::span<const Note> notes) {
     bool audible = std::any_of(notes.begin(), notes.end(),
                                [](const Note& note) { return note.Hz != 32000 && note.Ticks > 0; });
-    if (open_ && audible && bell_.Allow(NowMs())) {
-        beep();
-    }
+    if (!open_ || !audible)
+        return;
+    const long long now = NowMs();
+    const long long at = bell_.RingAt(now, InputReads());
+    if (at < 0)
+        return;
+    if (at > now)
+        std::this_thread::sleep_for(std::chrono::milliseconds(at - now));
+    beep();
 }
 
 CalendarDate TerminalPlatform::Today() {

@@ -87,13 +87,25 @@ TEST_F(PrintSpoolerTest, RefusedOrMissingSpoolerIsFailure) {
     EXPECT_FALSE(spooler.Print(5, "x"));
 }
 
-TEST(BellLimiter, AtMostOneBellInAQuarterSecond) {
+// Each step asks for a bell at a time, with the count of input reads at that moment.
+TEST(BellLimiter, DropsBurstsButSpacesADeliberateSeries) {
+    struct Step {
+        long long nowMs;
+        unsigned long reads;
+        long long ringAt;  // -1: dropped
+    };
+    const Step steps[] = {
+        {1000, 1, 1000},                   // the first bell rings at once
+        {1001, 2, -1},                     // a key taken 1 ms later refused again: a burst, dropped
+        {1249, 3, -1},   {1250, 4, 1250},  // a quarter second after the last bell
+        {1260, 4, 1500},  // no read in between: the second of a pair waits its turn
+        {1270, 4, 1750},  // and a third after it
+        {1800, 5, -1},   {5000, 6, 5000},
+    };
     BellLimiter bell;
-    EXPECT_TRUE(bell.Allow(1000));
-    EXPECT_FALSE(bell.Allow(1001));
-    EXPECT_FALSE(bell.Allow(1249));
-    EXPECT_TRUE(bell.Allow(1250));
-    EXPECT_TRUE(bell.Allow(5000));
+    for (const Step& step : steps) {
+        EXPECT_EQ(bell.RingAt(step.nowMs, step.reads), step.ringAt) << "at " << step.nowMs;
+    }
 }
 
 }  // namespace
