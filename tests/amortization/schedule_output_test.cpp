@@ -248,5 +248,16 @@ TEST_F(TitlesEditorTest, TitlesTypedWithF4GoOnTheNextSaveFromEitherScreen) {
     EXPECT_EQ(saved.substr(0, 23), "New Old Title\r\nLoan 7\r\n");
 }
 
+TEST_F(TitlesEditorTest, Character255InATitleSurvivesF4ThenEsc) {
+    const ReportTitles titles = {
+        "Loan\xFF"
+        "7",
+        "\xFF", "", "", "x\xFF"};
+    RunTitles() = titles;
+    sys.Press("F4").Press("Esc");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(RunTitles(), titles);
+}
+
 }  // namespace
 }  // namespace zentavo

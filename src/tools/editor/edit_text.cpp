@@ -85,6 +85,7 @@ struct Editor {
         }
         text.resize(static_cast<size_t>(std::max(InnerWidth(), 0)), ' ');
         std::replace(text.begin(), text.end(), ParagraphEnd, ' ');
+        std::replace(text.begin(), text.end(), Character255, ' ');
         PrintAtColor(text, row, TextLeft(), Win.TextColor);
     }
 
