@@ -97,10 +97,13 @@ void ShowSaveFailure(UiContext& ctx, std::string_view fileName, std::string_view
     WaitForAnyKey(ctx);
 }
 
+std::vector<std::string> PagesHeader(const ShownSchedule& schedule) {
+    return PageHeader(RunTitles(), schedule.Summary, schedule.Monthly, schedule.Text.Columns);
+}
+
 }  // namespace
 
-void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                   const SummaryTexts& summary, bool monthly) {
+void PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
     SaveScreen();
     SetBox(ctx, 15, 32, 17, 48);
     ctx.FrameStyle = 5;
@@ -113,13 +116,11 @@ void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines,
     Print(ctx, 16, 35, "Printing...");
     // The printer may take a while to accept the bytes; the notice shows meanwhile.
     Sys().Present();
-    Sys().PrintBytes(Ui().PrinterPort,
-                     PrinterText(PageHeader(RunTitles(), summary, monthly), lines));
+    Sys().PrintBytes(Ui().PrinterPort, PrinterText(PagesHeader(schedule), schedule.Text.Lines));
     RestoreScreen();
 }
 
-void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                  const SummaryTexts& summary, bool monthly) {
+void SaveSchedule(UiContext& ctx, const ShownSchedule& schedule) {
     SaveScreen();
     DrawNameBox(ctx);
     std::string answer;
@@ -127,7 +128,7 @@ void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
     const std::string fileName = ChosenFileName(ctx, answer);
     if (!fileName.empty()) {
         std::string reason;
-        const std::string bytes = FileText(PageHeader(RunTitles(), summary, monthly), lines);
+        const std::string bytes = FileText(PagesHeader(schedule), schedule.Text.Lines);
         if (!ReplaceFile(fileName, bytes, reason))
             ShowSaveFailure(ctx, fileName, reason);
     }

@@ -75,15 +75,14 @@ std::array<std::string, 3> SummaryBlock(const SummaryTexts& texts, bool monthly)
 }
 
 std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
-                                    bool monthly) {
+                                    bool monthly, const ScheduleColumns& columns) {
     const std::string rule(80, '-');
     std::vector<std::string> header(titles.begin(), titles.end());
     header.emplace_back(" ");
     for (std::string& line : SummaryBlock(texts, monthly)) header.push_back(std::move(line));
     header.emplace_back(" ");
     header.push_back(rule);
-    header.emplace_back(ScheduleHeading1);
-    header.emplace_back(ScheduleHeading2);
+    for (std::string& heading : ScheduleHeadings(columns)) header.push_back(std::move(heading));
     header.push_back(rule);
     header.emplace_back(" ");
     return header;

@@ -9,15 +9,23 @@
 
 namespace zentavo {
 
+// A schedule as its list shows it, with what its pages need besides the lines.
+struct ShownSchedule {
+    ScheduleText Text;
+    SummaryTexts Summary;
+    bool Monthly = false;
+};
+
 // A page holds the 15-line header and up to this many schedule lines.
 inline constexpr int LinesPerPage = 48;
 
 // The three summary lines of a page header, trailing blanks removed.
 std::array<std::string, 3> SummaryBlock(const SummaryTexts& texts, bool monthly);
 
-// The 15 header lines of every page: the titles, the summary block and the column headings.
+// The 15 header lines of every page: the titles, the summary block and the column headings
+// over columns of the given widths.
 std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
-                                    bool monthly);
+                                    bool monthly, const ScheduleColumns& columns);
 
 // The bytes sent to the printer: a form feed and the header before each page, CR LF after
 // every line, and a form feed after the last page.

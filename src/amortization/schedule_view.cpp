@@ -30,12 +30,6 @@ constexpr int16_t StatusColor = 112;   // black on grey
 constexpr int16_t KeyLabelColor = 32;  // black on green
 constexpr int16_t HintColor = 120;     // dark grey on grey
 
-struct ScheduleData {
-    std::vector<std::string> Lines;
-    SummaryTexts Summary;
-    bool Monthly = false;
-};
-
 void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
     ctx.Row = static_cast<int16_t>(row);
     ctx.Column = static_cast<int16_t>(column);
@@ -44,11 +38,16 @@ void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view 
     PrintAt(ctx, text);
 }
 
+void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
+    const std::array<std::string, 2> headings = ScheduleHeadings(columns);
+    Print(ctx, 8, 2, HeadingColor, headings[0]);
+    Print(ctx, 9, 2, HeadingColor, headings[1]);
+}
+
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ClearBand(ctx, 1);
     Print(ctx, 5, 10, WorkingColor, "Working ...");
-    Print(ctx, 8, 2, HeadingColor, ScheduleHeading1);
-    Print(ctx, 9, 2, HeadingColor, ScheduleHeading2);
+    DrawHeadings(ctx, StandardColumns);
     ctx.Row = 1;
     ctx.Column = 35;
     ctx.LastRow = 6;
@@ -128,13 +127,13 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
 }
 
 // One action of the list's function keys; false for any other ending, which leaves the list.
-bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
+bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
     switch (ctx.KeyCode) {
         case ScanF1:
             OpenCalculator(ctx);
             return true;
         case ScanF2:
-            RelabelFromCalendar(ctx, data.Lines, frequency);
+            RelabelFromCalendar(ctx, data.Text.Lines, frequency);
             return true;
         case ScanF3:
             OpenNotepad(ctx);
@@ -143,24 +142,24 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) 
             EditTitles(ctx);
             return true;
         case ScanF5:
-            PrintSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            PrintSchedule(ctx, data);
             return true;
         case ScanF6:
-            SaveSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            SaveSchedule(ctx, data);
             return true;
         default:
             return false;
     }
 }
 
-void RunList(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
+void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
     const std::vector<std::string> exitKeys = ListExitKeys();
     int16_t selection = 1;
     for (;;) {
         DrawListStatusLine(ctx);
         SetScheduleListWindow(ctx);
         ctx.Selection = selection;
-        PickList(ctx, data.Lines, {}, exitKeys);
+        PickList(ctx, data.Text.Lines, {}, exitKeys);
         selection = ctx.Selection;
         WaitButtonsUp();
         if (ctx.KeyChar >= 1 && ctx.KeyChar <= 24)
@@ -178,7 +177,7 @@ void RunList(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
 
 void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
     const int payments = static_cast<int>(values.Payments);
-    ScheduleData data;
+    ShownSchedule data;
     data.Monthly = values.Monthly;
     data.Summary =
         MakeSummaryTexts(values.Principal, values.Rate, payments, values.Payment, values.Monthly);
@@ -190,7 +189,9 @@ void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
         Beep();
         return;
     }
-    data.Lines = BuildScheduleLines(*table);
+    data.Text = BuildScheduleText(*table);
+    if (data.Text.Columns != StandardColumns)
+        DrawHeadings(ctx, data.Text.Columns);
     Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
     RunList(ctx, data, frequency);
 }

@@ -63,8 +63,9 @@ TEST_F(ScheduleOutputTest, PrinterAndFileBytesOfOneAndTwoPages) {
         AmortizationValues values = ReadAmortizationValues("10000", "12", "", "M", "");
         values.Payments = static_cast<float>(payments);
         ASSERT_EQ(SolveUnknown(values), SolveOutcome::Solved);
-        const std::vector<std::string> header = PageHeader(
-            RunTitles(), MakeSummaryTexts(10000, 0.01f, payments, values.Payment, true), true);
+        const std::vector<std::string> header =
+            PageHeader(RunTitles(), MakeSummaryTexts(10000, 0.01f, payments, values.Payment, true),
+                       true, StandardColumns);
         ASSERT_EQ(header[0], "Jane Q. Borrower");
         ASSERT_EQ(header[8],
                   "                                            Number of Months   :  "
@@ -73,7 +74,7 @@ TEST_F(ScheduleOutputTest, PrinterAndFileBytesOfOneAndTwoPages) {
         const std::optional<ScheduleTable> table =
             ComputeSchedule(10000, 0.01f, payments, values.Payment);
         ASSERT_TRUE(table.has_value());
-        const std::vector<std::string> lines = BuildScheduleLines(*table);
+        const std::vector<std::string> lines = BuildScheduleText(*table).Lines;
         const std::string headerBytes = WithLineEnds(header, 0, header.size());
 
         std::string printer = "\f" + headerBytes + WithLineEnds(lines, 0, 48);
@@ -86,6 +87,24 @@ TEST_F(ScheduleOutputTest, PrinterAndFileBytesOfOneAndTwoPages) {
         EXPECT_EQ(sys.Printed[3], printer);
         EXPECT_EQ(FileBytes("LOAN.ZT"), file);
         EXPECT_EQ(Files(), std::set<std::string>{"LOAN.ZT"});
+    }
+}
+
+// The widened columns of a 20 million schedule (hand-derived in schedule_test.cpp) on the
+// screen, in the printout and in the file, with their headings moved along.
+TEST_F(ScheduleOutputTest, WidenedColumnsEverywhere) {
+    const std::string heading =
+        " Period    Principal     Interest      Principal      Interest      Principal";
+    const std::string first =
+        "     1 5,600,000.00 2,400,000.00  $5,600,000.00 $2,400,000.00 $14,400,000.00";
+    TypeInputs("20000000", "12", "3", "Y", "8000000");
+    sys.Press("F5").Press("F6").Press("Enter");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_EQ(sys.Text(9, 2, 77), heading);
+    EXPECT_EQ(sys.Text(11, 3, 76), first);
+    for (const std::string& out : {sys.Printed[1], FileBytes("ZTAMORTZ.ZT")}) {
+        EXPECT_NE(out.find("\r\n" + heading + "\r\n"), std::string::npos);
+        EXPECT_NE(out.find("\r\n" + first + "\r\n"), std::string::npos);
     }
 }
 
