@@ -19,6 +19,14 @@ struct Note {
     bool operator==(const Note&) const = default;
 };
 
+// How a print job went: handed over, still being handed over by the system's spooler in the
+// background, or failed, with the reason in plain words.
+enum class PrintOutcome { Sent, Background, Failed };
+struct PrintResult {
+    PrintOutcome Outcome = PrintOutcome::Sent;
+    std::string Reason;
+};
+
 struct CalendarDate {
     int Month = 1;
     int Day = 1;
@@ -105,8 +113,8 @@ class Platform {
     virtual CalendarDate Today() = 0;
     // A steady clock in seconds, for the scroll bar's arrow repeat.
     virtual double Seconds() = 0;
-    // Sends bytes to printer port 1-4; false when nothing could be sent.
-    virtual bool PrintBytes(int port, std::string_view bytes) = 0;
+    // Sends bytes to printer port 1-4.
+    virtual PrintResult PrintBytes(int port, std::string_view bytes) = 0;
 
     // How often the program has taken a key or sampled the mouse: sounds with no read in
     // between belong to one deliberate series.

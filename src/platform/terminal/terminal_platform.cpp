@@ -277,6 +277,8 @@ bool TerminalPlatform::HandleSignals() {
         Resize();
         redraw = true;
     }
+    if (TakeChildExit())
+        printer_.Reap();
     return redraw;
 }
 
@@ -450,7 +452,7 @@ double TerminalPlatform::Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool TerminalPlatform::PrintBytes(int port, std::string_view bytes) {
+PrintResult TerminalPlatform::PrintBytes(int port, std::string_view bytes) {
     return printer_.Print(port, bytes);
 }
 
