@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view DefaultBaseName = "ZTAMORTZ";
 constexpr int BaseNameLength = 8;
 constexpr std::string_view SavedExtension = ".ZT";
+constexpr std::string_view NoMemoryReason = "There is not enough memory for it.";
 
 void SetBox(UiContext& ctx, int top, int left, int bottom, int right) {
     ctx.Row = static_cast<int16_t>(top);
@@ -116,7 +117,9 @@ void PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
     Print(ctx, 16, 35, "Printing...");
     // The printer may take a while to accept the bytes; the notice shows meanwhile.
     Sys().Present();
-    Sys().PrintBytes(Ui().PrinterPort, PrinterText(PagesHeader(schedule), schedule.Text.Lines));
+    const ByteBuffer bytes = PrinterText(PagesHeader(schedule), schedule.Text.Lines);
+    if (bytes.Ok())
+        Sys().PrintBytes(Ui().PrinterPort, bytes.View());
     RestoreScreen();
 }
 
@@ -128,8 +131,10 @@ void SaveSchedule(UiContext& ctx, const ShownSchedule& schedule) {
     const std::string fileName = ChosenFileName(ctx, answer);
     if (!fileName.empty()) {
         std::string reason;
-        const std::string bytes = FileText(PagesHeader(schedule), schedule.Text.Lines);
-        if (!ReplaceFile(fileName, bytes, reason))
+        const ByteBuffer bytes = FileText(PagesHeader(schedule), schedule.Text.Lines);
+        if (!bytes.Ok())
+            ShowSaveFailure(ctx, fileName, NoMemoryReason);
+        else if (!ReplaceFile(fileName, bytes.View(), reason))
             ShowSaveFailure(ctx, fileName, reason);
     }
     RestoreScreen();

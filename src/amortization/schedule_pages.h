@@ -6,6 +6,7 @@
 
 #include "amortization/report_titles.h"
 #include "amortization/schedule_lines.h"
+#include "platform/byte_buffer.h"
 
 namespace zentavo {
 
@@ -28,12 +29,13 @@ std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTex
                                     bool monthly, const ScheduleColumns& columns);
 
 // The bytes sent to the printer: a form feed and the header before each page, CR LF after
-// every line, and a form feed after the last page.
-std::string PrinterText(const std::vector<std::string>& header,
-                        const std::vector<std::string>& lines);
+// every line, and a form feed after the last page. Not Ok() when there was no memory for them.
+ByteBuffer PrinterText(const std::vector<std::string>& header,
+                       const std::vector<std::string>& lines);
 
 // The bytes of the saved file: the header before each page, CR LF after every line, and
-// four empty lines after each full page in place of the printer's form feed.
-std::string FileText(const std::vector<std::string>& header, const std::vector<std::string>& lines);
+// four empty lines after each full page in place of the printer's form feed. Not Ok() when
+// there was no memory for them.
+ByteBuffer FileText(const std::vector<std::string>& header, const std::vector<std::string>& lines);
 
 }  // namespace zentavo

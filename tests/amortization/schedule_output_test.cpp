@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "amortization/schedule.h"
 #include "amortization/schedule_lines.h"
 #include "amortization/schedule_pages.h"
+#include "platform/byte_buffer.h"
 
 namespace zentavo {
 namespace {
@@ -191,6 +193,19 @@ class FileSizeLimit {
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
 };
+
+// No memory for the file's bytes is a failure like a full disk, not an abort.
+TEST_F(ScheduleOutputTest, NoMemoryForTheFileIsReported) {
+    OpenSchedule(12);
+    SaveAs("LOAN");
+    ByteBuffer::MostBytes = 100;
+    const bool waiting = !RunScreen();
+    ByteBuffer::MostBytes = std::numeric_limits<std::size_t>::max();
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(sys.Text(15, 9, 19), "Cannot save LOAN.ZT");
+    EXPECT_EQ(sys.Text(16, 9, 34), "There is not enough memory for it.");
+    EXPECT_EQ(Files(), std::set<std::string>{});
+}
 
 TEST_F(ScheduleOutputTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     std::ofstream("LOAN.ZT") << "the schedule saved last week";

@@ -92,8 +92,8 @@ TEST(SchedulePages, PrinterAndFileBytes) {
     const std::vector<std::string> pageHeader =
         PageHeader(Titles, TenThousandLoan(), true, StandardColumns);
     for (const Case& c : cases) {
-        EXPECT_EQ(PrinterText(pageHeader, c.lines), c.printer) << c.name;
-        EXPECT_EQ(FileText(pageHeader, c.lines), c.file) << c.name;
+        EXPECT_EQ(PrinterText(pageHeader, c.lines).View(), c.printer) << c.name;
+        EXPECT_EQ(FileText(pageHeader, c.lines).View(), c.file) << c.name;
     }
 }
 

@@ -94,20 +94,27 @@ std::string PrinterVariable(int port) {
     return port == 1 ? "ZENTAVO_PRINTER" : "ZENTAVO_PRINTER" + std::to_string(port);
 }
 
-std::string SpoolerText(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        uint8_t b = static_cast<uint8_t>(bytes[i]);
-        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
+ByteBuffer SpoolerText(std::string_view bytes) {
+    // Measured first, so that the memory is asked for once, without risking an abort.
+    const auto convert = [bytes](auto&& put) {
+        std::string character;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<uint8_t>(bytes[i]);
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
+            character.clear();
+            if (b == '\n' || b == '\f' || b == '\t') {
+                character += static_cast<char>(b);
+            } else if (b >= 32 && b != 127) {
+                AppendUtf8(character, b == 255 ? U' ' : Cp437ToUnicode(b));
+            }
+            put(std::string_view(character));
         }
-        if (b == '\n' || b == '\f' || b == '\t') {
-            text += static_cast<char>(b);
-        } else if (b >= 32 && b != 127) {
-            AppendUtf8(text, b == 255 ? U' ' : Cp437ToUnicode(b));
-        }
-    }
+    };
+    size_t size = 0;
+    convert([&](std::string_view piece) { size += piece.size(); });
+    ByteBuffer text(size);
+    convert([&](std::string_view piece) { text.Append(piece); });
     return text;
 }
 
@@ -152,8 +159,12 @@ PrintResult PrintSpooler::Spool(std::string_view bytes, const std::string& queue
                 close(fd);
         }
     };
-    const std::string text = SpoolerText(bytes);
-    if (job < 0 || errors < 0 || !WriteAll(job, text, 0) || lseek(job, 0, SEEK_SET) != 0) {
+    const ByteBuffer text = SpoolerText(bytes);
+    if (!text.Ok()) {
+        closeFiles();
+        return Failed("There is not enough memory for the print job.");
+    }
+    if (job < 0 || errors < 0 || !WriteAll(job, text.View(), 0) || lseek(job, 0, SEEK_SET) != 0) {
         const std::string reason = std::strerror(errno);
         closeFiles();
         return Failed("Cannot prepare the print job (" + reason + ").");

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/platform.h"
 
 namespace zentavo {
@@ -44,6 +45,7 @@ std::string PrinterVariable(int port);
 
 // Printer bytes as text for the spooler: code page 437 to UTF-8, line ends (CR LF) as LF,
 // form feeds and tabs kept, other control codes dropped.
-std::string SpoolerText(std::string_view bytes);
+// Not Ok() when there was no memory for it.
+ByteBuffer SpoolerText(std::string_view bytes);
 
 }  // namespace zentavo

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -147,6 +148,8 @@ TEST_F(PrintSpoolerTest, FailuresComeWithTheirReason) {
          },
          1, "Cannot start the print command lp (Permission denied)."},
         {"no such port", [] {}, 5, "There is no printer port 5."},
+        {"no memory for the text", [] { ByteBuffer::MostBytes = 0; }, 1,
+         "There is not enough memory for the print job."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +157,7 @@ TEST_F(PrintSpoolerTest, FailuresComeWithTheirReason) {
         const PrintResult result = spooler.Print(c.port, "x");
         EXPECT_EQ(result.Outcome, PrintOutcome::Failed);
         EXPECT_EQ(result.Reason, c.reason);
+        ByteBuffer::MostBytes = std::numeric_limits<std::size_t>::max();
         TearDown();
         SetUp();
     }
