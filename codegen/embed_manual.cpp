@@ -21,7 +21,7 @@ namespace zentavo {
 namespace {
 
 constexpr size_t MaxLineLength = 75;
-constexpr size_t MaxLines = 700;
+constexpr size_t MaxLines = 1500;
 // Enough messages to fix a batch of lines at once, few enough to read.
 constexpr int MaxReported = 20;
 

@@ -8,15 +8,18 @@
 # while idle for 5 s; peak memory. `dialog --menu` with 25 entries runs the same way as the
 # peer for the first frame and the menu move, and the ratio is printed.
 # Then the in-process benchmarks (bench preset, Google Benchmark, medians of 5 repetitions):
-# the amortization schedule for 360 periods and for the longest plan the solver allows, and
-# FormatPicture against a plain std::to_chars conversion.
+# the amortization schedule for 360 periods and for the longest plan the solver allows,
+# FormatPicture against a plain std::to_chars conversion, the finance solvers (IRR and XIRR of
+# 100 flows, a TVM rate, a bond yield), the loan with extra payments over 360 months (schedule
+# and comparison; the list's lines) and the CSV of its longest loan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh bench
 cmake --preset release >/dev/null
 cmake --build --preset release --target zentavo >/dev/null
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target schedule_bench format_picture_bench >/dev/null
+cmake --build --preset bench --target schedule_bench format_picture_bench finance_bench \
+    extra_payments_bench >/dev/null
 command -v dialog >/dev/null || { echo "bench: dialog is not installed" >&2; exit 1; }
 source tests/e2e/lib.sh
 set +u
@@ -142,6 +145,13 @@ s360=$(bench_median build/bench/bench/schedule_bench BM_Schedule360 ms)
 slong=$(bench_median build/bench/bench/schedule_bench BM_ScheduleLongest ms)
 picture=$(bench_median build/bench/bench/format_picture_bench BM_FormatPicture ns)
 tochars=$(bench_median build/bench/bench/format_picture_bench BM_ToCharsBaseline ns)
+irr=$(bench_median build/bench/bench/finance_bench BM_Irr100Flows us)
+xirr=$(bench_median build/bench/bench/finance_bench BM_Xirr100Flows us)
+tvmrate=$(bench_median build/bench/bench/finance_bench BM_TvmRate us)
+bondyield=$(bench_median build/bench/bench/finance_bench BM_BondYield us)
+extra360=$(bench_median build/bench/bench/extra_payments_bench BM_ExtraSchedule360 ms)
+extralines=$(bench_median build/bench/bench/extra_payments_bench BM_ExtraLines360 ms)
+extracsv=$(bench_median build/bench/bench/extra_payments_bench BM_ExtraCsvLongest ms)
 
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'
@@ -165,3 +175,10 @@ row "schedule, longest plan (ms)" "$slong" "-" "-" "<= 500"
 row "FormatPicture, one amount (ns)" "$picture" "-" "-" "<= 10 x to_chars"
 row "std::to_chars baseline (ns)" "$tochars" "-" "$(ratio "$picture" "$tochars")" \
     "(ratio above)"
+row "IRR of 100 flows (us)" "$irr" "-" "-" "<= 100"
+row "XIRR of 100 flows (us)" "$xirr" "-" "-" "<= 100"
+row "TVM rate, 360 payments (us)" "$tvmrate" "-" "-" "<= 100"
+row "bond yield, 10 years (us)" "$bondyield" "-" "-" "<= 100"
+row "extra payments, 360 months (ms)" "$extra360" "-" "-" "< 1"
+row "extra payments, list lines (ms)" "$extralines" "-" "-" "-"
+row "extra payments, CSV 32767 rows (ms)" "$extracsv" "-" "-" "< 50"

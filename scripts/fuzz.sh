@@ -3,7 +3,7 @@
 # UBSan, printing executions, time and result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 runs=${RUNS:-10000000}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"

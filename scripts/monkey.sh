@@ -6,7 +6,7 @@
 # A failure prints the seed, the recent actions and the screen; rerun with that seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 preset=${ZENTAVO_MONKEY_PRESET:-asan}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target zentavo_monkey -j "$(nproc)" >/dev/null

@@ -8,23 +8,16 @@
 #include "amortization/schedule_view.h"
 #include "amortization/titles_editor.h"
 #include "platform/keys.h"
-#include "ui/draw_box.h"
-#include "ui/events.h"
+#include "ui/event_view.h"
 #include "ui/form_input.h"
+#include "ui/form_screen.h"
 #include "ui/main_screen.h"
-#include "ui/popups.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
+#include "ui/window.h"
 
 namespace zentavo {
 namespace {
-
-constexpr int16_t FrameColor = 31;   // bright white on blue
-constexpr int16_t PromptColor = 30;  // yellow on blue
-constexpr int16_t NoteColor = 31;
-constexpr int16_t TitleColor = 7;  // grey on black
-constexpr int16_t EditColor = 32;  // black on green: the field being edited
-constexpr int16_t ValueColor = 31;
 
 constexpr int FieldCount = 5;
 constexpr size_t PrincipalField = 0, RateField = 1, PaymentsField = 2, FrequencyField = 3,
@@ -49,6 +42,34 @@ constexpr std::array<FieldLayout, FieldCount> Layout = {{
 }};
 constexpr int16_t FieldColumn = 45;
 
+constexpr Window InputWindow = {
+    .Top = 11,
+    .Left = 4,
+    .Bottom = 23,
+    .Right = 60,
+    .Frame = FrameSolid,
+    .FrameColor = WindowColor,
+    .TextColor = PromptColor,
+    .ShadowColor = WindowShadowColor,
+    .ShadowSide = ShadowUpperRight,
+    .Title = {10, 20, "Amortization Schedule Plus"},
+    .TitleColor = ScreenTitleColor,
+};
+
+constexpr ScreenText Prompts[] = {
+    {13, 31, "* Principal :"},
+    {14, 18, "* Interest Rate per Year :"},
+    {15, 12, "* Number of Payments (Periods) :"},
+    {16, 7, "Payments Monthly or Yearly (M or Y) :"},
+    {17, 15, "* Payment Amount per Period :"},
+};
+
+constexpr ScreenText Notes[] = {
+    {19, 15, "--- Fill in any 3 or 4 above '*' ---"},
+    {21, 15, "(Negative amount for Payment considered"},
+    {22, 20, "adding to personal Savings)"},
+};
+
 std::vector<FormField> MakeFields() {
     std::vector<FormField> fields;
     for (const FieldLayout& layout : Layout) {
@@ -63,58 +84,12 @@ std::vector<FormField> MakeFields() {
     return fields;
 }
 
-std::vector<std::string> InputExitKeys() {
-    return {KeyString(ScanEsc, 27), KeyString(ScanF1, 0), KeyString(ScanF2, 0),
-            KeyString(ScanF3, 0), KeyString(ScanF4, 0)};
-}
-
-void Print(UiContext& ctx, int row, int column, std::string_view text) {
-    ctx.Row = static_cast<int16_t>(row);
-    ctx.Column = static_cast<int16_t>(column);
-    PrintAt(ctx, text);
-}
-
-void SetFieldColors(UiContext& ctx) {
-    ctx.FieldColor = EditColor;
-    ctx.TextColor = ValueColor;
+void PrintAll(UiContext& ctx, int16_t color, std::span<const ScreenText> texts) {
+    ctx.TextColor = color;
     ApplyMonoOverride(ctx);
-}
-
-void DrawInputScreen(UiContext& ctx, std::vector<FormField>& fields, const InputTexts& texts) {
-    ctx.CurrentField = 1;
-    ctx.Row = 11;
-    ctx.Column = 4;
-    ctx.LastRow = 23;
-    ctx.LastColumn = 60;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = FrameColor;
-    ctx.ShadowColor = 1;
-    ctx.ShadowSide = 2;  // upper right
-    ctx.TextColor = PromptColor;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    ctx.TextColor = TitleColor;
-    ApplyMonoOverride(ctx);
-    Print(ctx, 10, 20, "Amortization Schedule Plus");
-    ctx.TextColor = PromptColor;
-    ApplyMonoOverride(ctx);
-    Print(ctx, 13, 31, "* Principal :");
-    Print(ctx, 14, 18, "* Interest Rate per Year :");
-    Print(ctx, 15, 12, "* Number of Payments (Periods) :");
-    Print(ctx, 16, 7, "Payments Monthly or Yearly (M or Y) :");
-    Print(ctx, 17, 15, "* Payment Amount per Period :");
-    ctx.TextColor = NoteColor;
-    ApplyMonoOverride(ctx);
-    Print(ctx, 19, 15, "--- Fill in any 3 or 4 above '*' ---");
-    Print(ctx, 21, 15, "(Negative amount for Payment considered");
-    Print(ctx, 22, 20, "adding to personal Savings)");
-    SetFieldColors(ctx);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        fields[i].Value = texts[i];
-        fields[i].Width = 0;
+    for (const ScreenText& text : texts) {
+        PrintText(ctx, text);
     }
-    fields[RateField].Value = fields[RateField].Value.substr(0, RateTextLength);
-    DrawStatusLine(ctx, false);
 }
 
 void UpperCase(std::string& text) {
@@ -124,50 +99,66 @@ void UpperCase(std::string& text) {
     }
 }
 
-// F1-F3 (keys or their status-line labels) and the F4 key; true when one was opened. A
-// click on row 25 past the F3 label also leaves 62 in KeyCode, so only a real key is F4.
-bool OpenPopup(UiContext& ctx) {
-    if (ctx.KeyChar == 0 && ctx.KeyCode == ScanF4) {
-        EditTitles(ctx);
-        return true;
-    }
-    return OpenHotKeyTool(ctx);
-}
-
-// Esc, or a right click standing for it. A left click leaves its column in KeyCode, so the
-// scan code alone would read a click in column 1 as Esc.
-bool EscPressed(const UiContext& ctx) {
-    return ctx.KeyCode == ScanEsc && ctx.KeyChar == 27;
-}
-
-AmortizationValues ReadValues(const std::vector<FormField>& fields) {
+AmortizationValues ReadValues(std::span<const FormField> fields) {
     return ReadAmortizationValues(fields[PrincipalField].Value, fields[RateField].Value,
                                   fields[PaymentsField].Value, fields[FrequencyField].Value,
                                   fields[PaymentField].Value);
 }
 
-// Runs the form until the values can be handed on (true) or the user leaves (false).
-bool ReadInputs(UiContext& ctx, std::vector<FormField>& fields, AmortizationValues& values) {
-    const std::vector<std::string> exitKeys = InputExitKeys();
-    for (;;) {
-        ctx.CursorPos = 1;
-        ctx.KeyCode = 0;
-        FormInput(ctx, fields, exitKeys);
-        MapStatusClick(ctx);
-        UpperCase(fields[FrequencyField].Value);
-        if (OpenPopup(ctx)) {
-            // Back to the same field, in the screen's colours whatever the tool left.
-            --ctx.CurrentField;
-            SetFieldColors(ctx);
+class InputSteps : public FormScreenSteps {
+   public:
+    InputSteps(std::span<FormField> fields, const InputTexts& texts)
+        : fields_(fields), texts_(texts) {}
+
+    void Draw(UiContext& ctx) override {
+        ctx.CurrentField = 1;
+        OpenWindow(ctx, InputWindow);
+        PrintAll(ctx, PromptColor, Prompts);
+        PrintAll(ctx, WindowColor, Notes);
+        SetFormColors(ctx);
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            fields_[i].Value = texts_[i];
+            fields_[i].Width = 0;
         }
-        ++ctx.CurrentField;
-        values = ReadValues(fields);
-        // Checked before Esc: Esc in the payment field with good values still goes on.
-        if (AcceptValues(values, ctx.CurrentField))
-            return true;
-        if (EscPressed(ctx))
-            return false;
+        fields_[RateField].Value = fields_[RateField].Value.substr(0, RateTextLength);
+        DrawStatusLine(ctx, false);
     }
+
+    void Tidy(std::span<FormField> fields) override {
+        UpperCase(fields[FrequencyField].Value);
+    }
+
+    // F4, the report titles. A click on row 25 past the F3 label also leaves ScanF4 in
+    // KeyCode, so only a real key is F4.
+    bool OpenTool(UiContext& ctx) override {
+        if (!EventView(ctx).IsExtended(ScanF4))
+            return false;
+        EditTitles(ctx);
+        return true;
+    }
+
+    // Checked before Esc: Esc in the payment field with good values still goes on.
+    FormVerdict Judge(UiContext& ctx, std::span<FormField> fields) override {
+        Values = ReadValues(fields);
+        return AcceptValues(Values, ctx.CurrentField) ? FormVerdict::Accept : FormVerdict::Stay;
+    }
+
+    AmortizationValues Values;
+
+   private:
+    std::span<FormField> fields_;
+    const InputTexts& texts_;
+};
+
+constexpr uint8_t TitlesKey[] = {ScanF4};
+
+// Runs the form until the values can be handed on (true) or the user leaves (false).
+bool ReadInputs(UiContext& ctx, std::vector<FormField>& fields, const InputTexts& texts,
+                AmortizationValues& values) {
+    InputSteps steps(fields, texts);
+    const bool accepted = RunFormScreen(ctx, fields, FormExitKeys(TitlesKey), steps);
+    values = steps.Values;
+    return accepted;
 }
 
 InputTexts TextsOf(const std::vector<FormField>& fields) {
@@ -184,9 +175,8 @@ void AmortizationScreen(UiContext& ctx) {
     InputTexts saved = {"", "", "", "M", ""};
     std::vector<FormField> fields = MakeFields();
     for (;;) {
-        DrawInputScreen(ctx, fields, saved);
         AmortizationValues values;
-        if (!ReadInputs(ctx, fields, values))
+        if (!ReadInputs(ctx, fields, saved, values))
             return;
         const SolveOutcome outcome = SolveUnknown(values);
         if (outcome == SolveOutcome::Leave)

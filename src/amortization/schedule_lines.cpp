@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "format/csv.h"
 #include "format/number_picture.h"
 #include "format/number_text.h"
 
@@ -134,7 +135,7 @@ std::string_view PeriodsWord(bool monthly) {
 }
 
 ScheduleText BuildScheduleText(const ScheduleTable& table) {
-    const bool principalShown = !(table.Payment < SmallestPayment);
+    const bool principalShown = PrincipalShown(table);
     const std::vector<ScheduleEntry>& entries = table.Entries;
     std::array<AmountColumn, AmountColumns> columns = {{
         {PartPicture, &ScheduleEntry::TowardsPrincipal, principalShown, 12, 10},
@@ -184,6 +185,27 @@ std::array<std::string, 2> ScheduleHeadings(const ScheduleColumns& columns) {
         }
     }
     return headings;
+}
+
+bool PrincipalShown(const ScheduleTable& table) {
+    return !(table.Payment < SmallestPayment);
+}
+
+std::string ScheduleCsv(const ScheduleTable& table, const std::vector<std::string>& lines) {
+    std::string text =
+        CsvRow({"Period", "Towards Principal", "Towards Interest", "Cumulative Principal",
+                "Cumulative Interest", "Remaining Principal"});
+    const bool principalShown = PrincipalShown(table);
+    const auto amount = [](float value) { return CsvAmount(NumberText(value)); };
+    for (std::size_t k = 0; k < table.Entries.size() && k < lines.size(); ++k) {
+        const ScheduleEntry& entry = table.Entries[k];
+        text += CsvRow({CsvNumber(lines[k].substr(0, 6)),
+                        principalShown ? amount(entry.TowardsPrincipal) : std::string(),
+                        amount(entry.TowardsInterest),
+                        principalShown ? amount(entry.CumulativePrincipal) : std::string(),
+                        amount(entry.CumulativeInterest), amount(entry.Remaining)});
+    }
+    return text;
 }
 
 }  // namespace zentavo

@@ -53,4 +53,11 @@ ScheduleText BuildScheduleText(const ScheduleTable& table);
 // right by as much.
 std::array<std::string, 2> ScheduleHeadings(const ScheduleColumns& columns);
 
+// False when the table's payment is zero or negative and the principal columns stay blank.
+bool PrincipalShown(const ScheduleTable& table);
+
+// The CSV of the list: the column names, then per period its label as the line shows it
+// (relabelled months or years included) and the five amounts as the line rounds them.
+std::string ScheduleCsv(const ScheduleTable& table, const std::vector<std::string>& lines);
+
 }  // namespace zentavo

@@ -77,26 +77,43 @@ std::array<std::string, 3> SummaryBlock(const SummaryTexts& texts, bool monthly)
         std::string("                                            Number of ") +
             std::string(PeriodsWord(monthly)) + "   :                   ",
     };
-    Overwrite(block[0], 20, texts.Principal, 20);
-    Overwrite(block[0], 66, texts.Rate, 14);
-    Overwrite(block[1], 66, texts.Payment, 14);
-    Overwrite(block[2], 66, texts.Payments, 14);
-    for (std::string& line : block) StripTrailingBlanks(line);
-    return block;
+    return FillSummary(std::move(block), {{0, 20, texts.Principal, 20},
+                                          {0, 66, texts.Rate, 14},
+                                          {1, 66, texts.Payment, 14},
+                                          {2, 66, texts.Payments, 14}});
+}
+
+std::array<std::string, 3> FillSummary(std::array<std::string, 3> templates,
+                                       const std::vector<SummaryValue>& values) {
+    for (const SummaryValue& value : values)
+        Overwrite(templates[value.Line], value.Column, value.Text, value.Limit);
+    for (std::string& line : templates) StripTrailingBlanks(line);
+    return templates;
+}
+
+PageTop AmortizationPageTop(const SummaryTexts& texts, bool monthly,
+                            const ScheduleColumns& columns) {
+    std::array<std::string, 2> headings = ScheduleHeadings(columns);
+    return {SummaryBlock(texts, monthly), std::move(headings[0]), std::move(headings[1])};
+}
+
+std::vector<std::string> PageHeader(const ReportTitles& titles, const PageTop& top) {
+    const std::string rule(80, '-');
+    std::vector<std::string> header(titles.begin(), titles.end());
+    header.emplace_back(" ");
+    for (const std::string& line : top.Summary) header.push_back(line);
+    header.emplace_back(" ");
+    header.push_back(rule);
+    header.emplace_back(top.Heading1);
+    header.emplace_back(top.Heading2);
+    header.push_back(rule);
+    header.emplace_back(" ");
+    return header;
 }
 
 std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
                                     bool monthly, const ScheduleColumns& columns) {
-    const std::string rule(80, '-');
-    std::vector<std::string> header(titles.begin(), titles.end());
-    header.emplace_back(" ");
-    for (std::string& line : SummaryBlock(texts, monthly)) header.push_back(std::move(line));
-    header.emplace_back(" ");
-    header.push_back(rule);
-    for (std::string& heading : ScheduleHeadings(columns)) header.push_back(std::move(heading));
-    header.push_back(rule);
-    header.emplace_back(" ");
-    return header;
+    return PageHeader(titles, AmortizationPageTop(texts, monthly, columns));
 }
 
 ByteBuffer PrinterText(const std::vector<std::string>& header,

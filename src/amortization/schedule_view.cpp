@@ -23,12 +23,6 @@
 namespace zentavo {
 namespace {
 
-constexpr int16_t WorkingColor = 240;  // black on grey, blinking
-constexpr int16_t HeadingColor = 113;  // blue on grey
-constexpr int16_t BoxColor = 31;       // bright white on blue
-constexpr int16_t StatusColor = 112;   // black on grey
-constexpr int16_t KeyLabelColor = 32;  // black on green
-constexpr int16_t HintColor = 120;     // dark grey on grey
 
 void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
     ctx.Row = static_cast<int16_t>(row);
@@ -40,8 +34,8 @@ void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view 
 
 void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
     const std::array<std::string, 2> headings = ScheduleHeadings(columns);
-    Print(ctx, 8, 2, HeadingColor, headings[0]);
-    Print(ctx, 9, 2, HeadingColor, headings[1]);
+    Print(ctx, 8, 2, InfoColor, headings[0]);
+    Print(ctx, 9, 2, InfoColor, headings[1]);
 }
 
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
@@ -53,20 +47,20 @@ void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ctx.LastRow = 6;
     ctx.LastColumn = 78;
     ctx.FrameStyle = 5;
-    ctx.FrameColor = BoxColor;
+    ctx.FrameColor = WindowColor;
     ctx.ShadowColor = 1;
     ctx.ShadowSide = 1;  // lower left
-    ctx.TextColor = BoxColor;
+    ctx.TextColor = WindowColor;
     ApplyMonoOverride(ctx);
     DrawBox(ctx);
-    Print(ctx, 2, 56, BoxColor, "Starting Principal");
-    Print(ctx, 3, 56, BoxColor, "Interest Rate/Year");
-    Print(ctx, 4, 56, BoxColor, "Number of " + std::string(PeriodsWord(monthly)));
-    Print(ctx, 5, 56, BoxColor, "Payment per " + std::string(PeriodWord(monthly)));
-    Print(ctx, 2, 37, BoxColor, summary.Principal);
-    Print(ctx, 3, 37, BoxColor, summary.Rate);
-    Print(ctx, 4, 37, BoxColor, summary.Payments);
-    Print(ctx, 5, 37, BoxColor, summary.Payment);
+    Print(ctx, 2, 56, WindowColor, "Starting Principal");
+    Print(ctx, 3, 56, WindowColor, "Interest Rate/Year");
+    Print(ctx, 4, 56, WindowColor, "Number of " + std::string(PeriodsWord(monthly)));
+    Print(ctx, 5, 56, WindowColor, "Payment per " + std::string(PeriodWord(monthly)));
+    Print(ctx, 2, 37, WindowColor, summary.Principal);
+    Print(ctx, 3, 37, WindowColor, summary.Rate);
+    Print(ctx, 4, 37, WindowColor, summary.Payments);
+    Print(ctx, 5, 37, WindowColor, summary.Payment);
 }
 
 void DrawListStatusLine(UiContext& ctx) {

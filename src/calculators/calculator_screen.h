@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/form_screen.h"
+#include "ui/screen_text.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
@@ -14,19 +16,13 @@ namespace zentavo {
 // lines that are worked out again each time the user leaves a field. A screen is described
 // by the data below; RunCalculatorScreen draws it and runs the shared loop.
 
-// A text at a screen position (1-based row and column).
-struct ScreenText {
-    int16_t Row = 0;
-    int16_t Column = 0;
-    std::string_view Text;
-};
-
 struct InputField {
     int16_t Row = 0;
     int16_t Column = 0;
     std::string_view Mask;
     std::string_view Allowed = "";  // what a "*" mask position accepts
     std::string_view Start = "";    // the text the field opens with
+    bool Date = false;              // MM-DD-YYYY: F2 here fills it from the calendar
 };
 
 // Cells blanked before the results are shown again.
@@ -64,8 +60,25 @@ class CalculatorInputs {
     std::span<const double> numbers_;
 };
 
-// One value per result line, in order; an empty entry leaves its line blank.
-using CalculatorResults = std::span<std::optional<double>>;
+// What the compute step hands back: one value per result line, in order (an empty entry
+// leaves its line blank), and, when it finds no result, the reason in a few words for the
+// screen's reason line.
+class CalculatorResults {
+   public:
+    CalculatorResults(std::span<std::optional<double>> values, std::string& reason)
+        : values_(values), reason_(reason) {}
+    std::optional<double>& operator[](size_t line) {
+        return values_[line];
+    }
+    // Says why no result could be worked out; the screen shows it when Compute returns false.
+    void Explain(std::string_view why) {
+        reason_ = why;
+    }
+
+   private:
+    std::span<std::optional<double>> values_;
+    std::string& reason_;
+};
 
 struct CalculatorScreen {
     // Window rows Top..Bottom, columns Left..Right; the title goes on the row above it.
@@ -81,7 +94,7 @@ struct CalculatorScreen {
     // Replaces field texts that lie outside the screen's limits; may be null.
     void (*ApplyLimits)(std::span<std::string> values) = nullptr;
     // Works out the results. False when the inputs fail the screen's guards: every result
-    // line stays blank.
+    // line stays blank, and the reason given with Explain shows on the Reason line.
     bool (*Compute)(const CalculatorInputs& inputs, CalculatorResults results) = nullptr;
     // Runs after the results of every return from the form, before the Esc test; may be
     // null. True when it showed a view of its own (the depreciation schedule): the screen is
@@ -90,10 +103,13 @@ struct CalculatorScreen {
     bool (*OpenView)(UiContext& ctx, const CalculatorInputs& inputs) = nullptr;
     // The title takes the monochrome colours too (one screen draws it so).
     bool MonoTitle = false;
+    // Where the reason for a missing result goes; row 0: nowhere.
+    ReasonLine Reason = {};
 };
 
-// Draws the screen and runs it until Esc (or a right click). F1, F2, F3 and clicks on their
-// status-line labels open the pop-up tools over it and come back to the same field.
+// Draws the screen and runs it (RunFormScreen) until Esc or a right click. F1, F2, F3 and
+// clicks on their status-line labels open the pop-up tools over it and come back to the same
+// field; F2 on a Date field opens the calendar on its date.
 void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen);
 
 }  // namespace zentavo

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "format/csv.h"
 #include "format/number_picture.h"
 #include "format/number_text.h"
 #include "format/numeric_value.h"
@@ -101,6 +102,15 @@ std::vector<std::string> DepreciationListItems(const std::vector<DepreciationYea
     items.emplace_back(Rule);
     items.push_back(std::string(TotalPrompt) + Amount(DepreciationTotal(years)));
     return items;
+}
+
+std::string DepreciationCsv(const std::vector<DepreciationYear>& years) {
+    std::string text = CsvRow({"Year", "Book Value", "Annual Deprec."});
+    for (size_t i = 0; i < years.size(); ++i) {
+        text += CsvRow({std::to_string(i + 1), CsvAmount(NumberText(years[i].BookValue)),
+                        CsvAmount(NumberText(years[i].Depreciation))});
+    }
+    return text;
 }
 
 }  // namespace zentavo

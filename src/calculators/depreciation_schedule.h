@@ -28,4 +28,8 @@ double DepreciationTotal(const std::vector<DepreciationYear>& years);
 // The schedule list's texts: heading, a blank line, one line per year, the rule, the total.
 std::vector<std::string> DepreciationListItems(const std::vector<DepreciationYear>& years);
 
+// The CSV of the list: "Year", "Book Value", "Annual Deprec.", then one row per year with
+// the amounts as the list rounds them (the rule and the total left out).
+std::string DepreciationCsv(const std::vector<DepreciationYear>& years);
+
 }  // namespace zentavo

@@ -4,7 +4,20 @@
 
 namespace zentavo {
 
+void InputQueue::SetMouseInUse(bool on) {
+    mouseInUse_ = on;
+    if (!on) {
+        std::erase_if(items_,
+                      [](const InputItem& item) { return item.What == InputItem::Kind::Mouse; });
+        mouse_ = MouseSample{};
+        mouseSeen_ = true;
+    }
+}
+
 void InputQueue::Push(const InputItem& item) {
+    if (item.What == InputItem::Kind::Mouse && !mouseInUse_) {
+        return;
+    }
     items_.push_back(item);
 }
 
@@ -22,10 +35,22 @@ void InputQueue::TypeAhead(std::string_view chars) {
     }
 }
 
-void InputQueue::ApplyMouseChanges() {
-    while (mouseSeen_ && !items_.empty() && items_.front().What == InputItem::Kind::Mouse) {
-        MouseSample next = Clamp(items_.front().Mouse);
-        items_.pop_front();
+std::deque<InputItem>::iterator InputQueue::NextMouseChange(bool pastKeys) {
+    const auto isMouse = [](const InputItem& item) { return item.What == InputItem::Kind::Mouse; };
+    if (pastKeys && ButtonHeld()) {
+        return std::find_if(items_.begin(), items_.end(), isMouse);
+    }
+    return !items_.empty() && isMouse(items_.front()) ? items_.begin() : items_.end();
+}
+
+void InputQueue::ApplyMouseChanges(bool pastKeys) {
+    while (mouseSeen_) {
+        auto change = NextMouseChange(pastKeys);
+        if (change == items_.end()) {
+            break;
+        }
+        MouseSample next = Clamp(change->Mouse);
+        items_.erase(change);
         // Motion with nothing held changes nothing anyone reads; skip it without waiting.
         if (next != mouse_ && (next.Left || next.Right || ButtonHeld())) {
             mouseSeen_ = false;
@@ -34,12 +59,23 @@ void InputQueue::ApplyMouseChanges() {
     }
 }
 
+bool InputQueue::Ready() const {
+    if (!typeAhead_.empty() || !mouseSeen_) {
+        return true;
+    }
+    if (!ButtonHeld()) {
+        return !items_.empty();
+    }
+    return std::any_of(items_.begin(), items_.end(),
+                       [](const InputItem& item) { return item.What == InputItem::Kind::Mouse; });
+}
+
 bool InputQueue::PeekKey(KeyEvent& key) {
     if (!typeAhead_.empty()) {
         key = typeAhead_.front();
         return true;
     }
-    ApplyMouseChanges();
+    ApplyMouseChanges(false);
     // A mouse change that nobody has sampled yet came first: let it be seen before the key.
     if (!mouseSeen_ || items_.empty() || items_.front().What != InputItem::Kind::Key) {
         return false;
@@ -66,7 +102,7 @@ bool InputQueue::TakeKey(KeyEvent& key) {
 }
 
 MouseSample InputQueue::SampleMouse() {
-    ApplyMouseChanges();
+    ApplyMouseChanges(true);
     mouseSeen_ = true;
     return mouse_;
 }

@@ -30,8 +30,19 @@ struct InputItem {
 // and a mouse whose state is sampled. A mouse change is applied only once the previous state
 // has been sampled, so a quick click (press and release in one read) is still seen as a held
 // button once, and a key typed after a click is not read before the click.
+//
+// Nothing can wedge it: mouse reports are dropped while no mouse is in use (nobody would
+// sample them, and the keys behind them would wait for ever), and while a button is held a
+// mouse sample takes the next mouse change even from behind keys typed meanwhile (the keys
+// stay queued, in order), so a wait for the buttons to come up always ends. A key peek
+// never looks past keys: with a key waiting and a button held, the key is what is read.
 class InputQueue {
    public:
+    // Mouse reports count only while a mouse is in use; turning it off forgets any queued.
+    void SetMouseInUse(bool on);
+    bool MouseInUse() const {
+        return mouseInUse_;
+    }
     void Push(const InputItem& item);
     void PushKey(const KeyEvent& key);
     void PushMouse(const MouseSample& mouse);
@@ -41,6 +52,10 @@ class InputQueue {
     bool PeekKey(KeyEvent& key);
     bool TakeKey(KeyEvent& key);
     MouseSample SampleMouse();
+    // True when the next read finds something new: a key (nothing held), a mouse change,
+    // typed-ahead text. With a button held, queued keys alone do not count: the loops that
+    // follow a held button read only the mouse, and they must wait for it.
+    bool Ready() const;
 
     bool Empty() const {
         return items_.empty() && typeAhead_.empty();
@@ -60,13 +75,17 @@ class InputQueue {
     void SetMouseLimits(int top, int bottom, int left, int right);
 
    private:
-    void ApplyMouseChanges();
+    // Applies queued mouse changes while the last one has been seen; pastKeys lets a held
+    // button's changes overtake keys.
+    void ApplyMouseChanges(bool pastKeys);
+    std::deque<InputItem>::iterator NextMouseChange(bool pastKeys);
     MouseSample Clamp(MouseSample mouse) const;
 
     std::deque<InputItem> items_;
     std::deque<KeyEvent> typeAhead_;
     MouseSample mouse_{};
     bool mouseSeen_ = true;
+    bool mouseInUse_ = true;
     uint8_t shift_ = 0;
     bool insertLock_ = false;
     int top_ = 1, bottom_ = 25, left_ = 1, right_ = 80;

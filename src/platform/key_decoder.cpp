@@ -72,12 +72,14 @@ void KeyDecoder::Feed(std::string_view bytes, long long nowMs, std::vector<Input
         Expire(nowMs, out);
         return;
     }
-    // Whatever waited long enough before these bytes came is settled first: Esc pressed,
-    // then a letter typed later, is Esc and the letter, not Alt-letter.
-    Expire(nowMs, out);
     if (pending_.empty()) {
         pendingSince_ = nowMs;
+        if (!pasting_ && nowMs < orphanUntilMs_ && (bytes[0] == '[' || bytes[0] == 'O')) {
+            pending_ = Esc;
+            dropNext_ = true;
+        }
     }
+    orphanUntilMs_ = -1;
     lastByteMs_ = nowMs;
     pending_.append(bytes);
     Process(nowMs, out);
@@ -88,7 +90,7 @@ void KeyDecoder::Expire(long long nowMs, std::vector<InputItem>& out) {
         int wait =
             pending_.size() == 1 && pending_[0] == Esc && !pasting_ ? EscWaitMs : SequenceWaitMs;
         if (nowMs - pendingSince_ >= wait) {
-            Settle(out);
+            Settle(nowMs, out);
         }
     }
     if (pasting_ && pending_.empty() && nowMs - lastByteMs_ >= PasteWaitMs) {
@@ -109,11 +111,13 @@ int KeyDecoder::WaitMs(long long nowMs) const {
     return static_cast<int>(std::clamp(deadline - nowMs, 0LL, 1LL << 30));
 }
 
-void KeyDecoder::Settle(std::vector<InputItem>& out) {
-    if (pending_.size() == 1 && pending_[0] == Esc && !pasting_) {
-        Emit(out, KeyForChar(27));
+void KeyDecoder::Settle(long long nowMs, std::vector<InputItem>& out) {
+    if (pending_.size() == 1 && pending_[0] == Esc && !pasting_ && !dropNext_) {
+        Emit(out, KeyForChar(CharEsc));
+        orphanUntilMs_ = nowMs + SequenceWaitMs;
     }
     pending_.clear();
+    dropNext_ = false;
 }
 
 void KeyDecoder::Process(long long nowMs, std::vector<InputItem>& out) {
@@ -121,9 +125,11 @@ void KeyDecoder::Process(long long nowMs, std::vector<InputItem>& out) {
     while (start < pending_.size()) {
         std::string_view rest = std::string_view(pending_).substr(start);
         size_t used = 0;
-        if (DecodeOne(rest, used, out) == Status::Partial) {
+        std::vector<InputItem> dropped;
+        if (DecodeOne(rest, used, dropNext_ ? dropped : out) == Status::Partial) {
             break;
         }
+        dropNext_ = false;
         start += std::max<size_t>(used, 1);
         // Anything after a finished piece came in this read.
         pendingSince_ = nowMs;
@@ -213,7 +219,7 @@ KeyDecoder::Status KeyDecoder::DecodeEscape(std::string_view buf, size_t& used,
     if (next == 0x1B) {
         // Esc pressed twice: the first is a key of its own.
         used = 1;
-        Emit(out, KeyForChar(27));
+        Emit(out, KeyForChar(CharEsc));
     } else if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) {
         Emit(out, AltKey(next));
     } else if (next >= 0x80) {

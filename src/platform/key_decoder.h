@@ -18,6 +18,12 @@ namespace zentavo {
 // A lone Esc is the Esc key once EscWaitMs pass without a follow-up; Esc followed at once by
 // a letter is Alt with that letter. An unfinished sequence or character that stays unfinished
 // for SequenceWaitMs is dropped.
+//
+// Time only settles input when the reader says the terminal has gone quiet (Expire): bytes
+// that were already waiting when a busy program came back to read continue what is pending,
+// however late that read is, so a sequence split across two reads is never a lone Esc and
+// stray keys. Should the rest of a sequence come after its Esc was settled as the Esc key,
+// that rest is dropped rather than typed.
 class KeyDecoder {
    public:
     static constexpr int EscWaitMs = 25;
@@ -32,9 +38,11 @@ class KeyDecoder {
     void SetUtf8(bool on) {
         utf8_ = on;
     }
-    // Decodes bytes that arrived at nowMs, appending what they complete to out.
+    // Decodes bytes read at nowMs, appending what they complete to out. No bytes means the
+    // terminal was found quiet at nowMs (as Expire).
     void Feed(std::string_view bytes, long long nowMs, std::vector<InputItem>& out);
-    // Settles whatever has waited long enough by nowMs: a lone Esc, an unfinished sequence.
+    // The terminal had nothing more at nowMs: settles whatever has waited long enough, a lone
+    // Esc, an unfinished sequence.
     void Expire(long long nowMs, std::vector<InputItem>& out);
     // Milliseconds from nowMs until Expire has something to settle; -1 when nothing waits.
     int WaitMs(long long nowMs) const;
@@ -54,7 +62,7 @@ class KeyDecoder {
     Status DecodeText(std::string_view buf, size_t& used, std::vector<InputItem>& out);
     Status DecodePasted(std::string_view buf, size_t& used, std::vector<InputItem>& out);
     void Process(long long nowMs, std::vector<InputItem>& out);
-    void Settle(std::vector<InputItem>& out);
+    void Settle(long long nowMs, std::vector<InputItem>& out);
     void Mouse(int code, int col, int row, bool release, bool sgr, std::vector<InputItem>& out);
 
     std::string pending_;
@@ -63,6 +71,9 @@ class KeyDecoder {
     bool utf8_ = true;
     bool pasting_ = false;
     bool pasteAfterCr_ = false;
+    // Until then, '[' or 'O' starting a read is the rest of a sequence whose Esc was settled.
+    long long orphanUntilMs_ = -1;
+    bool dropNext_ = false;
     MouseSample mouse_{};
 };
 

@@ -24,18 +24,18 @@ constexpr KeyRow KeyRows[] = {
 
 KeyEvent KeyForChar(uint8_t ch) {
     switch (ch) {
-        case 8:
-            return {ScanBackspace, 8, 0};
-        case 9:
-            return {ScanTab, 9, 0};
-        case 13:
-            return {ScanEnter, 13, 0};
-        case 27:
-            return {ScanEsc, 27, 0};
-        case ' ':
-            return {ScanSpace, ' ', 0};
-        case 127:
-            return {ScanBackspace, 127, ShiftCtrl};
+        case CharBackspace:
+            return {ScanBackspace, CharBackspace, 0};
+        case CharTab:
+            return {ScanTab, CharTab, 0};
+        case CharEnter:
+            return {ScanEnter, CharEnter, 0};
+        case CharEsc:
+            return {ScanEsc, CharEsc, 0};
+        case CharSpace:
+            return {ScanSpace, CharSpace, 0};
+        case CharCtrlBackspace:
+            return {ScanBackspace, CharCtrlBackspace, ShiftCtrl};
         default:
             break;
     }

@@ -38,6 +38,22 @@ inline constexpr uint8_t ScanCtrlPgDn = 118;
 inline constexpr uint8_t ScanCtrlHome = 119;
 inline constexpr uint8_t ScanCtrlPgUp = 132;
 inline constexpr uint8_t ScanAltF = 33;  // the scan code of F; Alt-F has character 0
+// Some keyboards report the keypad's Enter with this scan code; it reads as ScanEnter.
+inline constexpr uint8_t ScanKeypadEnter = 224;
+
+// Character codes of the keys that are compared by character.
+inline constexpr uint8_t CharExtended = 0;  // function, cursor and editing keys
+inline constexpr uint8_t CharBackspace = 8;
+inline constexpr uint8_t CharTab = 9;
+inline constexpr uint8_t CharEnter = 13;
+inline constexpr uint8_t CharCtrlN = 14;
+inline constexpr uint8_t CharCtrlT = 20;
+inline constexpr uint8_t CharCtrlY = 25;
+inline constexpr uint8_t CharEsc = 27;
+inline constexpr uint8_t CharSpace = ' ';
+inline constexpr uint8_t CharCtrlBackspace = 127;
+// The prefix of the separate cursor block's keys; it reads as CharExtended.
+inline constexpr uint8_t CharCursorBlock = 224;
 
 // Shift-state bits.
 inline constexpr uint8_t ShiftRight = 1;

@@ -42,7 +42,7 @@ MouseSample Platform::SampleMouse() {
 
 void Platform::WaitForInput() {
     Present();
-    if (!input_.Empty()) {
+    if (input_.Ready()) {
         return;
     }
     ReadInput(input_.ButtonHeld() ? HeldButtonIntervalMs : -1);

@@ -38,6 +38,9 @@ struct CalendarDate {
 // one the tests script. Everything above this layer runs unchanged on both.
 class Platform {
    public:
+    Platform() {
+        SetMouseButtonCount(0);
+    }
     virtual ~Platform() = default;
 
     CellScreen& Screen() {
@@ -103,7 +106,9 @@ class Platform {
     }
 
     // Shows the screen, then blocks until input may have arrived. With a mouse button held
-    // it returns after a short steady interval instead, so held-button repeats keep time.
+    // it returns after a short steady interval instead, so held-button repeats keep time;
+    // keys queued meanwhile do not cut that wait short, so a loop that follows the button
+    // never spins on them.
     void WaitForInput();
 
     // Sends the cells that changed since the last call to the display.
@@ -129,12 +134,18 @@ class Platform {
     // Moves whatever input arrives within timeoutMs (-1 = until something arrives) into
     // input_. Never spins: waits in the kernel.
     virtual void ReadInput(int timeoutMs) = 0;
+    // The mouse's buttons (0 = no mouse in use: reports that arrive anyway are dropped).
+    void SetMouseButtonCount(int buttons) {
+        mouseButtons_ = buttons;
+        input_.SetMouseInUse(buttons > 0);
+    }
 
     InputQueue input_;
     bool monochrome_ = false;
-    int mouseButtons_ = 0;
 
    private:
+    int mouseButtons_ = 0;
+
     CellScreen screen_;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;

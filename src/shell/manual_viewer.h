@@ -9,9 +9,9 @@
 namespace zentavo {
 
 // The most lines the viewer holds; a longer manual ends with ManualCutNote instead.
-inline constexpr size_t ManualLineLimit = 700;
+inline constexpr size_t ManualLineLimit = 1500;
 inline constexpr std::string_view ManualCutNote =
-    " (The manual goes on past 700 lines; the rest cannot be shown.)";
+    " (The manual goes on past 1500 lines; the rest cannot be shown.)";
 
 // The manual text as list lines: split at CR LF or LF, an empty line stored as one blank so
 // the list shows it, at most ManualLineLimit lines (the last one then being the note).

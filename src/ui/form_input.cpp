@@ -7,6 +7,7 @@
 #include "format/numeric_value.h"
 #include "platform/keys.h"
 #include "ui/events.h"
+#include "ui/exit_keys.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
 #include "ui/string_input.h"

@@ -1,71 +1,53 @@
 #include "ui/main_screen.h"
 
+#include "platform/cell_screen.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/large_text.h"
 #include "ui/screen_text.h"
+#include "ui/status_line.h"
 
 namespace zentavo {
 
 void ClearBand(UiContext& ctx, int firstRow) {
-    ctx.FrameStyle = 0;
-    ctx.FrameColor = 115;
-    ctx.ShadowColor = 0;
-    ctx.TextColor = 115;
+    ctx.FrameStyle = FrameBlank;
+    ctx.FrameColor = BackdropColor;
+    ctx.ShadowColor = NoShadow;
+    ctx.TextColor = BackdropColor;
     ctx.Row = static_cast<int16_t>(firstRow);
-    ctx.LastRow = 25;
+    ctx.LastRow = static_cast<int16_t>(ScreenRows);
     ctx.Column = 1;
-    ctx.LastColumn = 80;
+    ctx.LastColumn = static_cast<int16_t>(ScreenColumns);
     DrawBox(ctx);
+    // The band is drawn in colour even in monochrome; only what follows takes the override.
     ApplyMonoOverride(ctx);
 }
 
 void DrawTitleBanner(UiContext& ctx) {
-    ctx.TextColor = 116;
+    ctx.TextColor = BannerColor;
     ApplyMonoOverride(ctx);
     ctx.Row = 2;
     ctx.Column = 8;
-    ctx.Option = 1;
+    ctx.Option = 1;  // letter style 1
     PrintLarge(ctx, "  Zentavo  ");
-    ctx.Row = 2;
-    ctx.Column = 67;
-    PrintAt(ctx, "(TM)");
-    ctx.TextColor = 113;
+    PrintText(ctx, 2, 67, "(TM)");
+    ctx.TextColor = InfoColor;
     ApplyMonoOverride(ctx);
-    ctx.Row = 6;
-    ctx.Column = 14;
-    PrintAt(ctx, "Version 5.34");
+    PrintText(ctx, 6, 14, "Version 5.34");
 }
 
 void DrawStatusLine(UiContext& ctx, bool showEsc) {
-    const int16_t row = ctx.Row, column = ctx.Column, textColor = ctx.TextColor;
-    ctx.TextColor = 112;
-    ApplyMonoOverride(ctx);
-    const int labelColor = ctx.TextColor;
-    PrintAtColor("F1 - Calculator   F2 - Calendar   F3 - Notepad                   ", 25, 15,
-                 labelColor);
-    PrintAtColor("F1", 25, 15, 32);
-    PrintAtColor("F2", 25, 33, 32);
-    PrintAtColor("F3", 25, 49, 32);
-    if (showEsc) {
-        PrintAtColor("ESC", 25, 64, 32);
-        PrintAtColor("- Exit", 25, 68, labelColor);
-    }
-    ctx.Row = row;
-    ctx.Column = column;
-    ctx.TextColor = textColor;
+    DrawStatusKeys(ctx, MainStatusLine(), showEsc ? -1 : MainStatusHotKeys);
 }
 
 void MapStatusClick(UiContext& ctx) {
-    if (ctx.KeyChar != 25) {
+    if (!EventView(ctx).OnRow(StatusRow)) {
         return;
     }
-    if (ctx.KeyCode >= 15 && ctx.KeyCode <= 29) {
-        ctx.KeyCode = 59;
-    } else if (ctx.KeyCode >= 33 && ctx.KeyCode <= 45) {
-        ctx.KeyCode = 60;
-    } else if (ctx.KeyCode >= 49 && ctx.KeyCode <= 61) {
-        ctx.KeyCode = 61;
+    const uint8_t scan = StatusKeyAt(MainStatusLine(), ctx.KeyCode, MainStatusHotKeys);
+    if (scan != 0) {
+        ctx.KeyCode = scan;
     }
     WaitButtonsUp();
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t DarkShade = 178;
 constexpr uint8_t LightShade = 176;
-constexpr int NameColor = 15;
 
 // The editor's own error click: two very short tones (timer divisors 1331 and 1587).
 void ErrorClick() {

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "ui/draw_box.h"
 #include "ui/events.h"
+#include "ui/exit_keys.h"
 #include "ui/save_rect.h"
 #include "ui/screen_text.h"
 #include "ui/scroll_bar.h"
@@ -231,10 +232,6 @@ struct ListRun {
     }
 };
 
-bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
-    return std::find(exitKeys.begin(), exitKeys.end(), key) != exitKeys.end();
-}
-
 }  // namespace
 
 void SetListWindow(UiContext& ctx, int top, int left, int bottom, int right, int shadowSide) {
@@ -373,7 +370,7 @@ void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> m
             }
             continue;
         }
-        if (IsExitKey(exitKeys, key)) {
+        if (FindKey(exitKeys, key, EmptyKey::MatchesEmptyEntry) != 0) {
             break;
         }
         bool valid = true;

@@ -27,6 +27,16 @@ void PrintAt(const UiContext& ctx, std::string_view text) {
     PrintAtColor(text, ctx.Row, ctx.Column, ctx.TextColor);
 }
 
+void PrintText(UiContext& ctx, const ScreenText& text) {
+    PrintText(ctx, text.Row, text.Column, text.Text);
+}
+
+void PrintText(UiContext& ctx, int row, int column, std::string_view text) {
+    ctx.Row = static_cast<int16_t>(row);
+    ctx.Column = static_cast<int16_t>(column);
+    PrintAt(ctx, text);
+}
+
 uint8_t ReadCell(int row, int col) {
     return CellScreen::Contains(row, col) ? Sys().Screen().At(row, col).Char : 0;
 }

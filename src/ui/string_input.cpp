@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/events.h"
+#include "ui/exit_keys.h"
 #include "ui/input_mask.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
@@ -413,18 +414,6 @@ class FieldEditor {
 };
 
 }  // namespace
-
-int FindKey(std::span<const std::string> keys, std::string_view key) {
-    if (key.empty()) {
-        return 0;
-    }
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == key) {
-            return static_cast<int>(i + 1);
-        }
-    }
-    return 0;
-}
 
 bool DisplayOnlyMask(std::string_view mask) {
     return mask.find_first_not_of(' ') == std::string_view::npos;

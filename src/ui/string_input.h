@@ -17,10 +17,6 @@ namespace zentavo {
 void StringInput(UiContext& ctx, std::string& value, std::string_view mask, int width,
                  std::string_view allowed, std::string& endKey, std::span<const std::string> keys);
 
-// The number of key in keys, counted from 1; 0 when it is not there. An empty key never
-// matches, so empty entries of a key list stand for nothing.
-int FindKey(std::span<const std::string> keys, std::string_view key);
-
 // An empty or all-blank mask: the field is shown but never edited.
 bool DisplayOnlyMask(std::string_view mask);
 

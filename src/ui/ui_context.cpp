@@ -5,6 +5,20 @@
 
 namespace zentavo {
 
+namespace {
+
+// Every colour field but the mark, which the monochrome override leaves alone.
+void SetColors(UiContext& ctx, const ColorSet& colors) {
+    ctx.FrameColor = colors.Frame;
+    ctx.ShadowColor = colors.Shadow;
+    ctx.TextColor = colors.Text;
+    ctx.HighlightColor = colors.Highlight;
+    ctx.FieldColor = colors.Field;
+    ctx.TitleColor = colors.Title;
+}
+
+}  // namespace
+
 UiShared& Ui() {
     static UiShared shared;
     return shared;
@@ -20,13 +34,8 @@ bool InitUiContext(UiContext& ctx) {
         ctx.CursorBottom = 13;
         ctx.InsertCursorTop = 5;
         ctx.InsertCursorBottom = 13;
-        ctx.FrameColor = 7;
-        ctx.ShadowColor = 8;
-        ctx.TextColor = 7;
-        ctx.HighlightColor = 112;
-        ctx.MarkColor = 15;
-        ctx.FieldColor = 7;
-        ctx.TitleColor = 15;
+        SetColors(ctx, MonoDisplayColors);
+        ctx.MarkColor = MonoDisplayColors.Mark;
     } else {
         ctx.VideoSegment = 1;
     }
@@ -42,12 +51,7 @@ bool InitUiContext(UiContext& ctx) {
 }
 
 void ApplyMonoColors(UiContext& ctx) {
-    ctx.FieldColor = 15;
-    ctx.TextColor = 15;
-    ctx.FrameColor = 15;
-    ctx.ShadowColor = 15;
-    ctx.HighlightColor = 32;
-    ctx.TitleColor = 15;
+    SetColors(ctx, MonoOverrideColors);
 }
 
 void ApplyMonoOverride(UiContext& ctx) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cell_screen.h"
+#include "ui/palette.h"
 
 namespace zentavo {
 
@@ -17,8 +18,8 @@ struct UiContext {
     int16_t KeyChar = 0;  // character code (0 for extended keys); mouse row with a button
     int16_t LeftButton = 0;
     int16_t RightButton = 0;
-    int16_t RightClickChar = 27;
-    int16_t RightClickCode = 1;
+    int16_t RightClickChar = 27;  // Esc, character
+    int16_t RightClickCode = 1;   // and scan code
 
     // Text cursor shapes in scan lines: overwrite (underline) and insert (lower half).
     int16_t CursorTop = 6;
@@ -40,15 +41,15 @@ struct UiContext {
     int16_t LastColumn = 80;
 
     // Frame and colours.
-    int16_t FrameStyle = 1;
-    int16_t FrameColor = 52;
-    int16_t ShadowColor = 8;
-    int16_t ShadowSide = 0;
-    int16_t TextColor = 48;
-    int16_t HighlightColor = 79;
-    int16_t MarkColor = 49;
-    int16_t FieldColor = 23;
-    int16_t TitleColor = 31;
+    int16_t FrameStyle = FrameSingle;
+    int16_t FrameColor = ColorDisplayColors.Frame;
+    int16_t ShadowColor = ColorDisplayColors.Shadow;
+    int16_t ShadowSide = ShadowLowerRight;
+    int16_t TextColor = ColorDisplayColors.Text;
+    int16_t HighlightColor = ColorDisplayColors.Highlight;
+    int16_t MarkColor = ColorDisplayColors.Mark;
+    int16_t FieldColor = ColorDisplayColors.Field;
+    int16_t TitleColor = ColorDisplayColors.Title;
 
     // Options of the lists, the editor, the calendar and the forms.
     int16_t WrapSetting = 0;

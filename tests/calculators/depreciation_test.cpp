@@ -90,6 +90,20 @@ TEST(DepreciationSchedule, WidestAmountsStayApart) {
     EXPECT_EQ(items[2], "  1 $9,999,999,999.00 10,000,999,998.00");
 }
 
+TEST(DepreciationSchedule, CsvHoldsTheYearsWithoutRuleOrTotal) {
+    // Double-declining balance, 1000 down to 100 over 5 years (the worked example): the fifth
+    // year is cut to 29.60 so the total stays 900.
+    const std::string csv =
+        DepreciationCsv(DepreciationSchedule(Method::DoubleDecliningBalance, 1000, 100, 5));
+    EXPECT_EQ(csv,
+              "Year,Book Value,Annual Deprec.\n"
+              "1,1000.00,400.00\n"
+              "2,600.00,240.00\n"
+              "3,360.00,144.00\n"
+              "4,216.00,86.40\n"
+              "5,129.60,29.60\n");
+}
+
 TEST(DepreciationSchedule, InputsThatOpenNoSchedule) {
     EXPECT_TRUE(DepreciationInputsValid(Method::StraightLine, 1000, 100, 1));
     EXPECT_TRUE(DepreciationInputsValid(Method::DoubleDecliningBalance, 1000, 100, 3));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix: the program and its manual page must be there,
-# the program must run (without a terminal it explains itself and ends with status 1), and
-# man must render the page without a single warning.
+# Installs the build into a temporary prefix, stripped as the README says: the program (with
+# no symbol table left), its compressed manual page and the copyright file must be there, the
+# program must run (without a terminal it explains itself and ends with status 1), and man
+# must render the page without a single warning.
 #   install_test.sh CMAKE BUILD_DIR
 set -u
 cmake=$1
@@ -13,13 +14,18 @@ fail() {
     exit 1
 }
 
-"$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 ||
+"$cmake" --install "$build" --prefix "$prefix" --strip >"$prefix.log" 2>&1 ||
     fail "cmake --install: $(cat "$prefix.log")"
 rm -f "$prefix.log"
 program="$prefix/bin/zentavo"
-page="$prefix/share/man/man1/zentavo.1"
+page="$prefix/share/man/man1/zentavo.1.gz"
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$page" ] || fail "no manual page at $page"
+gzip -t "$page" || fail "the manual page is not gzip-compressed"
+[ -s "$prefix/share/doc/zentavo/copyright" ] || fail "no copyright file"
+if readelf -S "$program" | grep -q '\.symtab'; then
+    fail "the installed program was not stripped"
+fi
 
 message=$("$program" </dev/null 2>&1 >/dev/null)
 status=$?

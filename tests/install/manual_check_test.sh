@@ -34,17 +34,17 @@ for entry in "${cases[@]}"; do
     [ ! -e "$work/out.cpp" ] || fail "$name: wrote an output file"
 done
 
-seq 701 >"$work/manual.txt"
+seq 1501 >"$work/manual.txt"
 if (cd "$work" && "$gen" manual.txt out.cpp 2>err); then
-    fail "701 lines: accepted"
+    fail "1501 lines: accepted"
 fi
-grep -qF "701 lines, more than 700" "$work/err" || fail "701 lines: $(cat "$work/err")"
+grep -qF "1501 lines, more than 1500" "$work/err" || fail "1501 lines: $(cat "$work/err")"
 
-# A good manual: 700 lines, one of them 75 characters, PC characters turned into their codes.
+# A good manual: 1500 lines, one of them 75 characters, PC characters turned into their codes.
 {
     printf '%s\n' "$fits"
     printf 'café ╔═╗ ░\n'
-    seq 698
+    seq 1498
 } >"$work/manual.txt"
 (cd "$work" && "$gen" manual.txt out.cpp 2>err) || fail "good manual refused: $(cat "$work/err")"
 # "caf" then é = 130, blank, ╔ = 201, ═ = 205, ╗ = 187, blank, ░ = 176, CR, LF.

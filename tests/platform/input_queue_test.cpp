@@ -32,6 +32,64 @@ TEST(InputQueue, KeyTypedAfterClickWaitsForTheClick) {
     EXPECT_EQ(key.Char, '5');
 }
 
+// Press, a key, the release: a loop that waits for the button to come up samples the mouse
+// only, so the release must reach it past the key, and the key must still be read after.
+TEST(InputQueue, ReleaseBehindAKeyEndsTheHeldButtonAndTheKeyStays) {
+    InputQueue queue;
+    queue.PushMouse({20, 60, true, false});
+    EXPECT_TRUE(queue.SampleMouse().Left);
+    queue.PushKey(KeyForChar('5'));
+    queue.PushMouse({20, 61, true, false});
+    queue.PushKey(KeyForChar('6'));
+    queue.PushMouse({20, 61, false, false});
+    queue.PushMouse({3, 3, true, false});  // a later click stays behind the keys
+    KeyEvent key;
+    // With a key waiting and a button held, a key read gets the key...
+    ASSERT_TRUE(queue.PeekKey(key));
+    EXPECT_EQ(key.Char, '5');
+    // ...and the mouse moves on meanwhile, one change per sample.
+    EXPECT_EQ(queue.SampleMouse(), (MouseSample{20, 61, true, false}));
+    EXPECT_EQ(queue.SampleMouse(), (MouseSample{20, 61, false, false}));
+    EXPECT_EQ(queue.SampleMouse(), (MouseSample{20, 61, false, false}));
+    std::string read;
+    while (queue.TakeKey(key)) {
+        read += static_cast<char>(key.Char);
+    }
+    EXPECT_EQ(read, "56");
+    EXPECT_EQ(queue.SampleMouse(), (MouseSample{3, 3, true, false}));
+}
+
+// Ready() is what lets a wait return at once. Queued keys must not count while a button is
+// held (the loops following the button would spin on them), but must count otherwise.
+TEST(InputQueue, ReadyCountsKeysOnlyWhileNoButtonIsHeld) {
+    InputQueue queue;
+    EXPECT_FALSE(queue.Ready());
+    queue.PushKey(KeyForChar('a'));
+    EXPECT_TRUE(queue.Ready());
+    queue.PushMouse({1, 1, true, false});
+    KeyEvent key;
+    queue.TakeKey(key);
+    EXPECT_TRUE(queue.Ready());  // the press, not yet seen
+    EXPECT_TRUE(queue.SampleMouse().Left);
+    queue.PushKey(KeyForChar('b'));
+    EXPECT_FALSE(queue.Ready());
+    queue.PushMouse({1, 1, false, false});
+    EXPECT_TRUE(queue.Ready());
+}
+
+TEST(InputQueue, MouseReportsAreDroppedWhileNoMouseIsInUse) {
+    InputQueue queue;
+    queue.PushMouse({5, 5, true, false});
+    queue.SetMouseInUse(false);  // forgets what was queued
+    queue.PushMouse({6, 6, true, false});
+    queue.PushKey(ExtendedKey(ScanDown));
+    KeyEvent key;
+    ASSERT_TRUE(queue.TakeKey(key));
+    EXPECT_EQ(key.Scan, ScanDown);
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_FALSE(queue.ButtonHeld());
+}
+
 TEST(InputQueue, TypeAheadIsReadBeforeWaitingInput) {
     InputQueue queue;
     queue.PushKey(KeyForChar('x'));

@@ -20,7 +20,8 @@ std::string Numbered(int count, std::string_view lineEnd = "\r\n") {
     std::string text;
     for (int i = 1; i <= count; ++i) {
         std::string number = std::to_string(i);
-        number.insert(0, 3 - number.size(), '0');
+        if (number.size() < 3)
+            number.insert(0, 3 - number.size(), '0');
         text += "Line " + number + " of a manual written only for this test, padded to width";
         text += lineEnd;
     }
@@ -130,20 +131,22 @@ TEST_F(ManualViewerTest, LinesSplitAtCrLfOrLf) {
     }
 }
 
-TEST_F(ManualViewerTest, MoreThan700LinesStopAt700WithANote) {
-    EXPECT_EQ(ManualLines(Numbered(700)).size(), 700u);
-    EXPECT_EQ(ManualLines(Numbered(700)).back().substr(0, 8), "Line 700");
+TEST_F(ManualViewerTest, MoreThan1500LinesStopAt1500WithANote) {
+    EXPECT_EQ(ManualLines(Numbered(1500)).size(), 1500u);
+    EXPECT_EQ(ManualLines(Numbered(1500)).back().substr(0, 9), "Line 1500");
 
-    const std::vector<std::string> lines = ManualLines(Numbered(750));
-    ASSERT_EQ(lines.size(), 700u);
-    EXPECT_EQ(lines[698].substr(0, 8), "Line 699");
+    const std::vector<std::string> lines = ManualLines(Numbered(1550));
+    ASSERT_EQ(lines.size(), 1500u);
+    EXPECT_EQ(lines[1498].substr(0, 9), "Line 1499");
     EXPECT_EQ(lines.back(), ManualCutNote);
 
+    // End scrolls by whole windows of 23 lines from the top: the last window starts with
+    // line 1 + 23 x 65 = 1496 on row 2, so 1499 is on row 5 and the note on row 6.
     sys.Press("End");
-    EXPECT_FALSE(Show(Numbered(750)));
-    EXPECT_EQ(sys.Text(10, 3, 8), "Line 699");
-    EXPECT_EQ(sys.Text(11, 3, ManualCutNote.size()), ManualCutNote);
-    EXPECT_EQ(sys.Attr(11, 3), 78);
+    EXPECT_FALSE(Show(Numbered(1550)));
+    EXPECT_EQ(sys.Text(5, 3, 9), "Line 1499");
+    EXPECT_EQ(sys.Text(6, 3, ManualCutNote.size()), ManualCutNote);
+    EXPECT_EQ(sys.Attr(6, 3), 78);
 }
 
 TEST_F(ManualViewerTest, MenuEntryOneOpensTheBuiltInManual) {

@@ -108,6 +108,7 @@ class Monkey {
     bool AtMainMenu() const;
     void Open();
     void RandomAction();
+    void RawMouseReports();
     void EscStep();
     void CheckMenu();
     void Press(std::string_view name) {
@@ -278,7 +279,7 @@ void Monkey::Open() {
         Log("open tool " + std::string(key));
         expected_ = key == "F1" ? 24 : key == "F2" ? 23 : 25;
         Press(key);
-    } else if (how <= 90) {
+    } else if (how <= 90 && !options_.NoMouse) {
         const int label[] = {20, 40, 55};
         const int col = label[Uniform(0, 2)];
         expected_ = col == 20 ? 24 : col == 40 ? 23 : 25;
@@ -308,7 +309,7 @@ void Monkey::RandomAction() {
     if (sys_.Text(9, 3, 6) == "Period" && Chance(5)) {
         // The schedule list: save it under one of a few names (files in the scratch
         // directory), so saving is exercised and the name prompt is left the usual way.
-        const std::string name = "M" + std::to_string(Uniform(0, 9));
+        const std::string name{'M', static_cast<char>('0' + Uniform(0, 9))};
         Log("save the schedule as " + name);
         ++report_.Saves;
         Press("F6");
@@ -358,10 +359,12 @@ void Monkey::RandomAction() {
     } else if (kind <= 71) {
         Log("press Esc");
         Press("Esc");
-    } else if (kind <= 88) {
+    } else if (kind <= 80) {
         const int row = Uniform(1, ScreenRows), col = Uniform(1, ScreenColumns);
         Log("click " + std::to_string(row) + "," + std::to_string(col));
         sys_.Click(row, col);
+    } else if (kind <= 88) {
+        RawMouseReports();
     } else if (kind <= 93) {
         const int row = Uniform(1, ScreenRows), col = Uniform(1, ScreenColumns);
         Log("right click " + std::to_string(row) + "," + std::to_string(col));
@@ -374,6 +377,15 @@ void Monkey::RandomAction() {
                             "," + std::to_string(col);
         sys_.MouseDown(row, col, right);
         for (int moves = Uniform(0, 5); moves > 0; --moves) {
+            if (Chance(25)) {
+                // A key typed with the button down: it must wait its turn, not block the
+                // release behind it.
+                const char ch = NumberChars[static_cast<size_t>(
+                    Uniform(0, static_cast<int>(NumberChars.size()) - 1))];
+                entry += std::string(" key '") + ch + "'";
+                ++report_.KeysWhileHeld;
+                sys_.Type(std::string_view(&ch, 1));
+            }
             if (Chance(20)) {
                 const int ms = Uniform(50, 800);
                 entry += " hold " + std::to_string(ms) + "ms";
@@ -386,6 +398,50 @@ void Monkey::RandomAction() {
         }
         Log(entry + " release");
         sys_.MouseUp();
+    }
+}
+
+// Mouse reports as the terminal sends them, in the SGR or the X10 form, sometimes with keys
+// between press and release in the same read, sometimes split over reads, sometimes a
+// release without a press or a wheel notch: what a terminal left in mouse mode sends too.
+void Monkey::RawMouseReports() {
+    const int row = Uniform(1, ScreenRows), col = Uniform(1, ScreenColumns);
+    const bool sgr = Chance(60);
+    const auto report = [&](int code, bool release) {
+        if (sgr) {
+            return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col) + ";" +
+                   std::to_string(row) + (release ? "m" : "M");
+        }
+        return std::string("\x1b[M") + static_cast<char>(32 + (release ? 3 : code)) +
+               static_cast<char>(32 + col) + static_cast<char>(32 + row);
+    };
+    const int button = Chance(80) ? 0 : 2;
+    std::string keys;
+    for (int n = Uniform(0, 3); n > 0; --n) {
+        keys +=
+            NumberChars[static_cast<size_t>(Uniform(0, static_cast<int>(NumberChars.size()) - 1))];
+    }
+    report_.KeysWhileHeld += static_cast<long long>(keys.size());
+    ++report_.RawReports;
+    const int shape = Uniform(1, 100);
+    std::string entry = std::string(sgr ? "SGR" : "X10") + " report at " + std::to_string(row) +
+                        "," + std::to_string(col);
+    if (shape <= 50) {
+        Log(entry + " press, keys '" + keys + "', release in one read");
+        sys_.Send(report(button, false) + keys + report(button, true));
+    } else if (shape <= 80) {
+        Log(entry + " press, keys '" + keys + "', release in separate reads");
+        sys_.Send(report(button, false));
+        if (!keys.empty()) {
+            sys_.Send(keys);
+        }
+        sys_.Send(report(button, true));
+    } else if (shape <= 90) {
+        Log(entry + " stray release");
+        sys_.Send(report(button, true));
+    } else {
+        Log(entry + " wheel");
+        sys_.Send(report(Chance(50) ? 64 : 65, false));
     }
 }
 
@@ -490,6 +546,7 @@ class Watchdog {
 
 MonkeyReport Monkey::Run() {
     SetSys(&sys_);
+    sys_.SetMouseButtons(options_.NoMouse ? 0 : 2);
     active = this;
 #ifdef ZENTAVO_MONKEY_SANITIZED
     __sanitizer_set_death_callback(SanitizerDeath);

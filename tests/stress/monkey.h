@@ -19,6 +19,8 @@ struct MonkeyOptions {
     int WatchdogSeconds = 20;
     // Progress lines on stderr every this many events (0 = quiet).
     long long ReportEvery = 0;
+    // A terminal without a mouse: the program turns none on, yet mouse reports still arrive.
+    bool NoMouse = false;
 };
 
 // What a run saw.
@@ -32,6 +34,8 @@ struct MonkeyReport {
     int MaxEscapes = 0;                  // most Esc keys one Esc run needed
     long long ToolKeysInScreens = 0;     // F1-F6 and Alt-F sent outside the main menu
     long long Saves = 0;                 // schedules saved from the schedule list
+    long long KeysWhileHeld = 0;         // keys typed between a press and its release
+    long long RawReports = 0;            // mouse reports sent as terminal bytes
     std::array<long long, 26> Opened{};  // menu entries opened (1-25)
     std::string Failure;                 // empty when every check held
 };

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         options.Seed = firstSeed + static_cast<unsigned long long>(i);
         options.Events = events;
         options.ReportEvery = 100000;
+        // Every fourth run is a terminal without a mouse that still sends mouse reports.
+        options.NoMouse = options.Seed % 4 == 0;
         const MonkeyReport report = zentavo::testing::RunMonkey(options);
         if (!report.Failure.empty()) {
             std::printf("FAIL: %s\n", report.Failure.c_str());
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
         total.Restarts += report.Restarts;
         total.ToolKeysInScreens += report.ToolKeysInScreens;
         total.Saves += report.Saves;
+        total.KeysWhileHeld += report.KeysWhileHeld;
+        total.RawReports += report.RawReports;
         total.MaxPolls = std::max(total.MaxPolls, report.MaxPolls);
         total.MaxEscapes = std::max(total.MaxEscapes, report.MaxEscapes);
         for (size_t e = 1; e < total.Opened.size(); ++e) {
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
         "most polls between two waits %lld; tool keys (F1-F6, Alt-F) in screens %lld; "
         "schedules saved %lld\n",
         total.MaxPolls, total.ToolKeysInScreens, total.Saves);
+    std::printf("keys typed with a button down %lld; raw mouse reports %lld\n", total.KeysWhileHeld,
+                total.RawReports);
     std::printf("entries opened:");
     for (size_t e = 1; e < total.Opened.size(); ++e) {
         std::printf(" %zu:%lld", e, total.Opened[e]);

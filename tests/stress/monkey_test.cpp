@@ -29,9 +29,15 @@ class ScratchDirectory {
 
 TEST(Monkey, SeededRunKeepsEveryInvariantAndVisitsEveryEntry) {
     ScratchDirectory scratch;
-    for (uint64_t seed : {1u, 2u}) {
+    struct Run {
+        uint64_t seed;
+        bool noMouse;  // mouse reports still arrive, as from a terminal left in mouse mode
+    };
+    for (const Run run : {Run{1, false}, Run{2, false}, Run{3, true}}) {
+        const uint64_t seed = run.seed;
         MonkeyOptions options;
         options.Seed = seed;
+        options.NoMouse = run.noMouse;
         options.Events = 15000;
         const MonkeyReport report = RunMonkey(options);
         ASSERT_EQ(report.Failure, "") << "seed " << seed;
@@ -42,6 +48,8 @@ TEST(Monkey, SeededRunKeepsEveryInvariantAndVisitsEveryEntry) {
                 << "entry " << entry << " never opened, seed " << seed;
         }
         EXPECT_GT(report.ToolKeysInScreens, 0);
+        EXPECT_GT(report.KeysWhileHeld, 0);
+        EXPECT_GT(report.RawReports, 0);
     }
 }
 

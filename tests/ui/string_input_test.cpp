@@ -282,13 +282,5 @@ TEST_F(StringInputTest, DisplayOnlyFieldKeepsItsTextAndReadsNoKey) {
     }
 }
 
-TEST(FindKey, EmptyKeysNeverMatch) {
-    const std::vector<std::string> keys = {"\x1b", "", KeyString(ScanF1, 0)};
-    EXPECT_EQ(FindKey(keys, "\x1b"), 1);
-    EXPECT_EQ(FindKey(keys, KeyString(ScanF1, 0)), 3);
-    EXPECT_EQ(FindKey(keys, ""), 0);
-    EXPECT_EQ(FindKey(keys, "x"), 0);
-}
-
 }  // namespace
 }  // namespace zentavo

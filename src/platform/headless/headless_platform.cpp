@@ -70,11 +70,16 @@ bool KeyByName(std::string_view name, KeyEvent& key) {
 }
 
 HeadlessPlatform::HeadlessPlatform() {
-    mouseButtons_ = 2;
+    SetMouseButtonCount(2);
 }
 
 HeadlessPlatform& HeadlessPlatform::Add(const InputItem& item) {
-    script_.push_back(Step{Step::Kind::Input, item, 0});
+    script_.push_back(Step{Step::Kind::Input, item, {}, 0});
+    return *this;
+}
+
+HeadlessPlatform& HeadlessPlatform::Send(std::string_view bytes) {
+    script_.push_back(Step{Step::Kind::Bytes, {}, std::string(bytes), 0});
     return *this;
 }
 
@@ -122,7 +127,7 @@ HeadlessPlatform& HeadlessPlatform::Click(int row, int col, bool right) {
 }
 
 HeadlessPlatform& HeadlessPlatform::Wait(int ms) {
-    script_.push_back(Step{Step::Kind::Wait, {}, ms});
+    script_.push_back(Step{Step::Kind::Wait, {}, {}, ms});
     return *this;
 }
 
@@ -145,7 +150,16 @@ void HeadlessPlatform::ReadInput(int timeoutMs) {
         }
         return;
     }
-    if (mouseButtons_ > 0 || next.Item.What == InputItem::Kind::Key) {
+    if (next.What == Step::Kind::Bytes) {
+        // A whole read: what it leaves unfinished (a lone Esc) is settled as the terminal
+        // backend settles it once nothing more comes.
+        std::vector<InputItem> items;
+        decoder_.Feed(next.Bytes, clockMs_, items);
+        decoder_.Expire(clockMs_ + KeyDecoder::SequenceWaitMs, items);
+        for (const InputItem& item : items) {
+            input_.Push(item);
+        }
+    } else {
         input_.Push(next.Item);
     }
     script_.pop_front();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_decoder.h"
 #include "platform/platform.h"
 
 namespace zentavo {
@@ -33,6 +34,10 @@ class HeadlessPlatform : public Platform {
     HeadlessPlatform& MouseMove(int row, int col);
     HeadlessPlatform& MouseUp();
     HeadlessPlatform& Click(int row, int col, bool right = false);
+    // Bytes as a terminal sends them (keys, escape sequences, mouse reports), decoded as
+    // the terminal backend decodes them and delivered in one read, in arrival order. Mouse
+    // reports arrive whether or not a mouse is in use, as from a real terminal.
+    HeadlessPlatform& Send(std::string_view bytes);
     // Lets the clock run for ms milliseconds before the rest of the script is delivered
     // (held-button repeats happen meanwhile).
     HeadlessPlatform& Wait(int ms);
@@ -42,7 +47,7 @@ class HeadlessPlatform : public Platform {
 
     // --- Set-up.
     void SetMouseButtons(int buttons) {
-        mouseButtons_ = buttons;
+        SetMouseButtonCount(buttons);
     }
     void SetMonochrome(bool on) {
         monochrome_ = on;
@@ -83,15 +88,17 @@ class HeadlessPlatform : public Platform {
 
    private:
     struct Step {
-        enum class Kind { Input, Wait };
+        enum class Kind { Input, Bytes, Wait };
         Kind What = Kind::Input;
         InputItem Item{};
+        std::string Bytes;
         int Ms = 0;
     };
     HeadlessPlatform& Add(const InputItem& item);
 
     std::deque<Step> script_;
     MouseSample scriptMouse_{};
+    KeyDecoder decoder_;
     CalendarDate today_{12, 12, 2026};
     long long clockMs_ = 0;
 };

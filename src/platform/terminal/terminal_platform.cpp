@@ -170,13 +170,18 @@ void TerminalPlatform::SetUpColors() {
 
 void TerminalPlatform::PrepareModeStrings() {
     // Mouse: clicks (1000) and drags (1002, which curses never asks for), in the SGR form
-    // (1006) where terminfo says the terminal reports it, else in the X10 form.
+    // (1006) where terminfo says the terminal reports it, else in the X10 form. The user can
+    // keep it off (GNU screen holds a lone Esc back while mouse reporting is on).
     std::string mouse = Capability("kmous");
+    const char* wanted = std::getenv("ZENTAVO_MOUSE");
+    if (wanted != nullptr && std::strcmp(wanted, "off") == 0) {
+        mouse.clear();
+    }
     if (!mouse.empty()) {
         bool sgr = mouse.rfind("\x1b[<", 0) == 0;
         enterModes_ += sgr ? "\x1b[?1000h\x1b[?1002h\x1b[?1006h" : "\x1b[?1000h\x1b[?1002h";
         leaveModes_ += sgr ? "\x1b[?1006l\x1b[?1002l\x1b[?1000l" : "\x1b[?1002l\x1b[?1000l";
-        mouseButtons_ = 3;
+        SetMouseButtonCount(3);
     }
     std::string pasteOn = Capability("BE");
     std::string pasteOff = Capability("BD");
@@ -282,52 +287,64 @@ bool TerminalPlatform::HandleSignals() {
     return redraw;
 }
 
+bool TerminalPlatform::PollTerminal(int waitMs, std::vector<InputItem>& items) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    if (poll(fds, 2, waitMs) < 0) {
+        if (errno == EINTR) {
+            return false;
+        }
+        TerminalGone();
+    }
+    if (fds[1].revents != 0) {
+        DrainSignalWake();
+    }
+    if ((fds[0].revents & POLLIN) != 0) {
+        char buffer[4096];
+        ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0) {
+            decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs(), items);
+            return true;
+        }
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            TerminalGone();  // end of input or a hung-up terminal: never spin on it
+        }
+    } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        TerminalGone();
+    }
+    return false;
+}
+
 void TerminalPlatform::ReadInput(int timeoutMs) {
     if (!open_) {
         return;
     }
     long long start = NowMs();
     std::vector<InputItem> items;
-    char buffer[4096];
     for (;;) {
         if (HandleSignals()) {
             break;  // resized or resumed: back to the caller, whose next wait redraws
         }
+        // What the terminal already sent is read before any waiting is settled: a sequence
+        // split across two reads stays one key however long this program was busy.
+        if (PollTerminal(0, items)) {
+            if (!items.empty()) {
+                break;
+            }
+            continue;
+        }
         long long now = NowMs();
         decoder_.Expire(now, items);
-        if (!items.empty()) {
+        long long left = timeoutMs < 0 ? -1 : std::max(0LL, start + timeoutMs - now);
+        if (!items.empty() || left == 0) {
             break;
         }
-        int wait = timeoutMs < 0 ? -1 : static_cast<int>(std::max(0LL, start + timeoutMs - now));
+        int wait = static_cast<int>(left);
         int settle = decoder_.WaitMs(now);
         if (settle >= 0 && (wait < 0 || settle < wait)) {
             wait = settle;
         }
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
-        if (poll(fds, 2, wait) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            TerminalGone();
-        }
-        if (fds[1].revents != 0) {
-            DrainSignalWake();
-        }
-        if ((fds[0].revents & POLLIN) != 0) {
-            ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n > 0) {
-                decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs(), items);
-            } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                TerminalGone();  // end of input or a hung-up terminal: never spin on it
-            }
-        } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            TerminalGone();
-        }
+        PollTerminal(wait, items);
         if (!items.empty()) {
-            break;
-        }
-        now = NowMs();
-        if (timeoutMs >= 0 && now - start >= timeoutMs && decoder_.WaitMs(now) != 0) {
             break;
         }
     }
@@ -396,6 +413,12 @@ void TerminalPlatform::UpdateCursor(int rows, int columns, int noticeRow) {
 void TerminalPlatform::Present() {
     if (!open_) {
         return;
+    }
+    // Every loop shows its screen: a termination request is honoured here too, not only
+    // where input is read.
+    if (int signal = PendingTermination(); signal != 0) {
+        Close();
+        DieBySignal(signal);
     }
     ViewLayout layout = LayoutFor(LINES, COLS, noticeDismissed_);
     if (layout.NoticeRow != shownNoticeRow_ || layout.Notice != shownNotice_) {

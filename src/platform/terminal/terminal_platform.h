@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/key_decoder.h"
 #include "platform/platform.h"
@@ -47,6 +48,9 @@ class TerminalPlatform final : public Platform {
     void WriteRaw(const std::string& bytes) const;
     // Acts on the signal flags; true when the whole picture must be drawn again.
     bool HandleSignals();
+    // Waits up to waitMs (-1 = no limit) for the terminal or a signal; true when bytes were
+    // read (and fed to the decoder). Ends the program when the terminal is gone.
+    bool PollTerminal(int waitMs, std::vector<InputItem>& items);
     void Suspend();
     void Resize();
     [[noreturn]] void TerminalGone();

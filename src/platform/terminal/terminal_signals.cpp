@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,10 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t suspendRequested = 0;
 volatile sig_atomic_t childExited = 0;
 int wakePipe[2] = {-1, -1};
+// Armed by a termination request: should the program not get round to acting on it in time
+// (busy in a loop that neither reads input nor shows the screen), it goes anyway.
+timer_t graceTimer{};
+bool graceTimerMade = false;
 
 // Filled before the crash handlers are armed, read only by them.
 char resetBytes[512];
@@ -58,18 +63,38 @@ void OnCrash(int signal) {
     raise(signal);
 }
 
+// Restores the terminal and ends the process by the signal, from a handler.
+void DieFromHandler(int signal) {
+    RestoreFromHandler();
+    struct sigaction deflt {};
+    deflt.sa_handler = SIG_DFL;
+    sigaction(signal, &deflt, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
 void OnTermination(int signal) {
     if (terminationSignal != 0) {
-        // The program has not come back to read since the first request: stop it now.
-        RestoreFromHandler();
-        struct sigaction deflt {};
-        deflt.sa_handler = SIG_DFL;
-        sigaction(signal, &deflt, nullptr);
-        raise(signal);
-        return;
+        // The program has not come back to act on the first request: stop it now.
+        DieFromHandler(signal);
     }
     terminationSignal = signal;
+    if (graceTimerMade) {
+        itimerspec grace{};
+        grace.it_value.tv_nsec = TerminationGraceMs * 1000000L;
+        timer_settime(graceTimer, 0, &grace, nullptr);
+    }
     Wake();
+}
+
+void OnGraceOver(int) {
+    if (terminationSignal != 0) {
+        DieFromHandler(terminationSignal);
+    }
 }
 
 void OnResize(int) {
@@ -108,6 +133,13 @@ bool InstallSignalHandlers() {
     terminationSignal = 0;
     resized = 0;
     suspendRequested = 0;
+    if (!graceTimerMade) {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGALRM;
+        graceTimerMade = timer_create(CLOCK_MONOTONIC, &event, &graceTimer) == 0;
+    }
+    Install(SIGALRM, OnGraceOver);
     for (int signal : TerminationSignals) {
         Install(signal, OnTermination);
     }
@@ -130,6 +162,11 @@ void ArmCrashRestore(std::string_view resetString, int ttyFd, const termios& sav
 }
 
 void RemoveSignalHandlers() {
+    if (graceTimerMade) {
+        timer_delete(graceTimer);
+        graceTimerMade = false;
+    }
+    Install(SIGALRM, SIG_DFL);
     for (int signal : TerminationSignals) {
         Install(signal, SIG_DFL);
     }

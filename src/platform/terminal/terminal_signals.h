@@ -11,7 +11,11 @@ namespace zentavo {
 // end of a child process (a print spooler run, to be reaped at once) set a flag and wake
 // the read loop through a pipe; the read loop restores the terminal and acts.
 // Crash signals (and a second termination signal while the first is still unhandled) write
-// a reset string prepared at start-up, restore the saved termios and die by the signal.
+// a reset string prepared at start-up, restore the saved termios and die by the signal. A
+// termination request the program has not acted on within TerminationGraceMs (it is busy in
+// a loop that neither reads input nor shows the screen) ends it the same way.
+
+constexpr int TerminationGraceMs = 250;
 
 // Installs the flag handlers and the wake-up pipe; false when the pipe cannot be made.
 bool InstallSignalHandlers();

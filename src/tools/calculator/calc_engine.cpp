@@ -11,13 +11,12 @@
 
 #include "format/number_text.h"
 #include "format/numeric_value.h"
+#include "platform/keys.h"
 #include "tools/calculator/calc_tape.h"
+#include "ui/exit_keys.h"
 
 namespace zentavo {
 namespace {
-
-constexpr uint8_t CharBackspace = 8;
-constexpr uint8_t CharEnter = 13;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -40,12 +39,6 @@ std::string KeyText(const KeyEvent& key) {
     if (key.Char != 0)
         return std::string(1, static_cast<char>(key.Char));
     return std::string{'\0', static_cast<char>(key.Scan)};
-}
-
-bool IsExitKey(const KeyEvent& key, std::span<const std::string> exitKeys) {
-    const std::string text = KeyText(key);
-    return std::any_of(exitKeys.begin(), exitKeys.end(),
-                       [&](const std::string& exit) { return !exit.empty() && exit == text; });
 }
 
 // Backspace on a decimal entry drops its last character. A number in exponent form (a
@@ -552,7 +545,7 @@ CalcReaction CalculatorKey(CalculatorState& state, const KeyEvent& key,
         }
         return reaction;
     }
-    if (IsExitKey(key, exitKeys)) {
+    if (FindKey(exitKeys, KeyText(key)) != 0) {
         reaction.Request = CalcRequest::Close;
         return reaction;
     }

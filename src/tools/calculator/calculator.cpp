@@ -21,7 +21,6 @@ namespace zentavo {
 
 namespace {
 
-constexpr uint8_t CharEnter = 13;
 // Keys that put their symbol in the operator box (Enter stands for "=").
 constexpr std::string_view SymbolKeys = "+-*/=%XSMRxsmr\r";
 // Columns of the body from CalcLeft, and of the paper above it.

@@ -10,6 +10,7 @@
 #include "tools/calendar/calendar_month.h"
 #include "ui/draw_box.h"
 #include "ui/events.h"
+#include "ui/exit_keys.h"
 #include "ui/save_rect.h"
 #include "ui/screen_text.h"
 
@@ -49,10 +50,6 @@ const std::string& ThickRule() {
 
 int16_t Short(int value) {
     return static_cast<int16_t>(value);
-}
-
-bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
-    return !key.empty() && std::find(exitKeys.begin(), exitKeys.end(), key) != exitKeys.end();
 }
 
 struct CalendarRun {
@@ -343,7 +340,7 @@ void ShowCalendar(UiContext& ctx, std::span<const std::string> exitKeys,
         if (key.empty()) {
             continue;
         }
-        if (IsExitKey(exitKeys, key) || !run.OnKey()) {
+        if (FindKey(exitKeys, key) != 0 || !run.OnKey()) {
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include "tools/editor/editor_keys.h"
 #include "ui/draw_box.h"
 #include "ui/events.h"
+#include "ui/exit_keys.h"
 #include "ui/save_rect.h"
 #include "ui/screen_text.h"
 #include "ui/scroll_bar.h"
@@ -192,10 +193,6 @@ struct Editor {
     }
 };
 
-bool IsExitKey(std::span<const std::string> exitKeys, const std::string& key) {
-    return !key.empty() && std::find(exitKeys.begin(), exitKeys.end(), key) != exitKeys.end();
-}
-
 }  // namespace
 
 void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lines,
@@ -247,7 +244,7 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
         if (ctx.LeftButton != 0) {
             if (ed.Click(outcome))
                 break;
-        } else if (IsExitKey(exitKeys, key)) {
+        } else if (FindKey(exitKeys, key) != 0) {
             break;
         } else {
             outcome = ed.Key(static_cast<uint8_t>(ctx.KeyCode), static_cast<uint8_t>(ctx.KeyChar));

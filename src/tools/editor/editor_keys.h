@@ -2,17 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/keys.h"
 #include "tools/editor/editor_buffer.h"
 
 namespace zentavo {
-
-// Control characters the editor acts on.
-inline constexpr uint8_t CharBackspace = 8;
-inline constexpr uint8_t CharTab = 9;
-inline constexpr uint8_t CharEnter = 13;
-inline constexpr uint8_t CharCtrlN = 14;
-inline constexpr uint8_t CharCtrlT = 20;
-inline constexpr uint8_t CharCtrlY = 25;
 
 // What one key did, for the screen to show.
 struct EditOutcome {

@@ -1,7 +1,9 @@
 // A small program on the terminal backend for the end-to-end tests: it draws a test picture
 // and lists every key and mouse change it reads, so a script in tmux can check what the
 // backend decoded and how it left the terminal. Keys: q quits (exit code 0), b rings the
-// bell, i toggles the insert cursor, A aborts (a crash).
+// bell, i toggles the insert cursor, A aborts (a crash), S keeps the processor busy for ten
+// seconds without reading input or drawing (a loop that never waits).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -84,6 +86,11 @@ int main() {
                 }
                 if (key.Char == 'A') {
                     std::abort();
+                }
+                if (key.Char == 'S') {
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (std::chrono::steady_clock::now() < end) {
+                    }
                 }
             }
             MouseSample mouse = sys->SampleMouse();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ class CalendarTest : public testing::ScreenTest {
     }
     // The attribute of a day's number, found by its text in the grid; -1 when not shown.
     int DayAttr(int day) const {
-        const std::string want = (day < 10 ? " " : "") + std::to_string(day);
+        char want[3];
+        std::snprintf(want, sizeof want, "%2d", day);
         for (int row = Top + 5; row <= Top + 10; ++row) {
             for (int col = Left + 2; col <= Left + 20; col += 3) {
                 if (sys.Text(row, col, 2) == want) {

@@ -41,9 +41,12 @@ inline EditBuffer Opened(std::vector<std::string> texts, int wrap, int n) {
     buf.WrapWidth = wrap;
     buf.View.Width = 43;
     buf.View.TextRows = 13;
-    texts.insert(texts.begin(), std::string());
-    texts.resize(static_cast<size_t>(n) + 1);
-    OpenText(buf, std::move(texts));
+    // The editor counts lines from 1: line 0 stays empty.
+    std::vector<std::string> lines(static_cast<size_t>(n) + 1);
+    for (size_t i = 0; i < texts.size() && i + 1 < lines.size(); ++i) {
+        lines[i + 1] = std::move(texts[i]);
+    }
+    OpenText(buf, std::move(lines));
     return buf;
 }
 

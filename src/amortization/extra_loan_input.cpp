@@ -1,0 +1,135 @@
+#include "amortization/extra_loan_input.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "format/number_picture.h"
+#include "format/number_text.h"
+#include "format/numeric_value.h"
+
+namespace zentavo {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsRealDate(const DateParts& date) {
+    const std::optional<DateParts> back = FromDayNumber(ToDayNumber(date));
+    return back && *back == date;
+}
+
+std::optional<int> ReadDigits(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A whole number typed into a field: the field's number, which must have no fraction.
+std::optional<int> WholeNumber(std::string_view text) {
+    const double value = NumericValue(text);
+    if (value != std::floor(value) || std::fabs(value) > 1e9)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string Picture(double value, std::string_view picture) {
+    return FormatPicture(NumberText(value), picture);
+}
+
+}  // namespace
+
+std::optional<DateParts> ReadIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::optional<int> year = ReadDigits(text.substr(0, 4));
+    const std::optional<int> month = ReadDigits(text.substr(5, 2));
+    const std::optional<int> day = ReadDigits(text.substr(8, 2));
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
+        return std::nullopt;
+    const DateParts date{*month, *day, *year};
+    if (!IsRealDate(date))
+        return std::nullopt;
+    return date;
+}
+
+std::optional<DateParts> ReadPaymentDate(std::string_view text) {
+    text = Trimmed(text);
+    if (std::optional<DateParts> iso = ReadIsoDate(text))
+        return iso;
+    std::optional<DateParts> date = ParseDate(text);
+    if (!date || !IsRealDate(*date))
+        return std::nullopt;
+    return date;
+}
+
+std::string PaymentDateText(const DateParts& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.Month, date.Day, date.Year);
+    return text;
+}
+
+std::string FirstOfNextMonthText(const DateParts& today) {
+    return PaymentDateText(PaymentDate(DateParts{today.Month, 1, today.Year}, 1));
+}
+
+ExtraLoanReading ReadExtraLoan(std::span<const std::string> loanFields,
+                               std::span<const std::string> oneOffFields) {
+    ExtraLoanReading reading;
+    ExtraPaymentLoan& loan = reading.Loan;
+    const auto number = [&](int field) {
+        return NumericValue(loanFields[static_cast<size_t>(field - 1)]);
+    };
+    loan.Amount = number(1);
+    loan.YearlyRate = number(2);
+    loan.Payment = number(4);
+    loan.ExtraMonthly = number(5);
+    loan.ExtraYearly = number(6);
+    const std::optional<int> months = WholeNumber(loanFields[2]);
+    const std::optional<int> month = WholeNumber(loanFields[6]);
+    if (!months) {
+        reading.Problem = "The number of payments must be a whole number.";
+        return reading;
+    }
+    loan.Months = *months;
+    loan.ExtraMonth = month.value_or(0);
+    const std::string& dateText = loanFields[FirstPaymentDateField - 1];
+    if (!Trimmed(dateText).empty()) {
+        loan.FirstPayment = ReadPaymentDate(dateText);
+        if (!loan.FirstPayment) {
+            reading.Problem = "The first payment date must be MM/DD/YYYY or YYYY-MM-DD.";
+            return reading;
+        }
+    }
+    for (size_t i = 0; i + 1 < oneOffFields.size(); i += 2) {
+        if (Trimmed(oneOffFields[i + 1]).empty() && Trimmed(oneOffFields[i]).empty())
+            continue;
+        const std::optional<int> payment = WholeNumber(oneOffFields[i]);
+        if (!payment || *payment < 1) {
+            reading.Problem = "A one-off payment needs the number of the payment it goes with.";
+            return reading;
+        }
+        loan.OneOffs.push_back({*payment, NumericValue(oneOffFields[i + 1])});
+    }
+    return reading;
+}
+
+ExtraResultTexts FormatExtraResults(const ExtraPaymentSummary& summary) {
+    ExtraResultTexts texts;
+    texts.Payment = Picture(summary.Payment, "$$##,###,###.##");
+    if (summary.PayoffDate)
+        texts.PayoffDate = "    " + PaymentDateText(*summary.PayoffDate);
+    texts.Payments = Picture(summary.Payments, "##############");
+    texts.TotalInterest = Picture(summary.TotalInterest, "$$##,###,###.##");
+    texts.InterestSaved = Picture(summary.InterestSaved, "$$##,###,###.##");
+    texts.PaymentsSaved = Picture(summary.PaymentsSaved, "##############");
+    return texts;
+}
+
+}  // namespace zentavo
