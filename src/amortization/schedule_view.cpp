@@ -23,7 +23,6 @@
 namespace zentavo {
 namespace {
 
-
 void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
     ctx.Row = static_cast<int16_t>(row);
     ctx.Column = static_cast<int16_t>(column);
@@ -169,7 +168,7 @@ void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
 
 }  // namespace
 
-void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
+bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
     const int payments = static_cast<int>(values.Payments);
     ShownSchedule data;
     data.Monthly = values.Monthly;
@@ -179,15 +178,14 @@ void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     Sys().Present();
     const std::optional<ScheduleTable> table =
         ComputeSchedule(values.Principal, values.Rate, payments, values.Payment);
-    if (!table.has_value()) {
-        Beep();
-        return;
-    }
+    if (!table.has_value())
+        return false;
     data.Text = BuildScheduleText(*table);
     if (data.Text.Columns != StandardColumns)
         DrawHeadings(ctx, data.Text.Columns);
     Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
     RunList(ctx, data, frequency);
+    return true;
 }
 
 }  // namespace zentavo
