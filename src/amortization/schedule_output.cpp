@@ -69,15 +69,6 @@ std::string ChosenFileName(const UiContext& ctx, std::string_view answer) {
     return baseName + std::string(SavedExtension);
 }
 
-// Blocks until a key or a mouse button, which it takes.
-void WaitForAnyKey(UiContext& ctx) {
-    std::string key;
-    do {
-        ReadEvent(ctx, key);
-    } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
-    WaitButtonsUp();
-}
-
 // A failed save must not pass silently: the box names the file and what the system said.
 void ShowSaveFailure(UiContext& ctx, std::string_view fileName, std::string_view reason) {
     const std::string first = "Cannot save " + std::string(fileName);

@@ -89,6 +89,14 @@ int MouseVisible() {
     return Ui().MouseShown ? -1 : 0;
 }
 
+void WaitForAnyKey(UiContext& ctx) {
+    std::string key;
+    do {
+        ReadEvent(ctx, key);
+    } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
+    WaitButtonsUp();
+}
+
 void WaitButtonsUp() {
     Platform& sys = Sys();
     if (sys.MouseButtons() == 0) {
