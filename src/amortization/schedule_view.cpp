@@ -15,6 +15,7 @@
 #include "ui/draw_box.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
+#include "ui/message_box.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
 #include "ui/screen_text.h"
@@ -120,7 +121,9 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
 }
 
 // One action of the list's function keys; false for any other ending, which leaves the list.
-bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
+// `notice` gets what the bottom row is to say until the next key (a print or a save).
+bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency,
+                std::string& notice) {
     switch (ctx.KeyCode) {
         case ScanF1:
             OpenCalculator(ctx);
@@ -135,10 +138,10 @@ bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency)
             EditTitles(ctx);
             return true;
         case ScanF5:
-            PrintSchedule(ctx, data);
+            notice = PrintSchedule(ctx, data);
             return true;
         case ScanF6:
-            SaveSchedule(ctx, data);
+            notice = SaveSchedule(ctx, data);
             return true;
         default:
             return false;
@@ -148,8 +151,12 @@ bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency)
 void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
     const std::vector<std::string> exitKeys = ListExitKeys();
     int16_t selection = 1;
+    std::string notice;
     for (;;) {
         DrawListStatusLine(ctx);
+        if (!notice.empty())
+            ShowNotice(notice);
+        notice.clear();
         SetScheduleListWindow(ctx);
         ctx.Selection = selection;
         PickList(ctx, data.Text.Lines, {}, exitKeys);
@@ -161,7 +168,7 @@ void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
             ctx.KeyCode = StatusKeyAt(ctx.KeyCode);
         else if (ctx.KeyChar != 0)
             return;
-        if (!RunListKey(ctx, data, frequency))
+        if (!RunListKey(ctx, data, frequency, notice))
             return;
     }
 }

@@ -43,6 +43,11 @@ bool TakeOver(int fd, const std::string& path) {
 
 }  // namespace
 
+bool RegularFileExists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
     std::string temporary = path + "-XXXXXX";
     const int fd = mkstemp(temporary.data());

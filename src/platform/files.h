@@ -11,4 +11,7 @@ namespace zentavo {
 // system allows, its owner. On failure `reason` holds the system's explanation.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason);
 
+// Whether `path` names a regular file (a folder of that name does not count).
+bool RegularFileExists(const std::string& path);
+
 }  // namespace zentavo
