@@ -15,6 +15,7 @@
 #include "ui/draw_box.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
+#include "ui/message_box.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
 #include "ui/screen_text.h"
@@ -22,12 +23,6 @@
 
 namespace zentavo {
 namespace {
-
-struct ScheduleData {
-    std::vector<std::string> Lines;
-    SummaryTexts Summary;
-    bool Monthly = false;
-};
 
 void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
     ctx.Row = static_cast<int16_t>(row);
@@ -37,11 +32,16 @@ void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view 
     PrintAt(ctx, text);
 }
 
+void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
+    const std::array<std::string, 2> headings = ScheduleHeadings(columns);
+    Print(ctx, 8, 2, InfoColor, headings[0]);
+    Print(ctx, 9, 2, InfoColor, headings[1]);
+}
+
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ClearBand(ctx, 1);
     Print(ctx, 5, 10, WorkingColor, "Working ...");
-    Print(ctx, 8, 2, InfoColor, ScheduleHeading1);
-    Print(ctx, 9, 2, InfoColor, ScheduleHeading2);
+    DrawHeadings(ctx, StandardColumns);
     ctx.Row = 1;
     ctx.Column = 35;
     ctx.LastRow = 6;
@@ -121,13 +121,15 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
 }
 
 // One action of the list's function keys; false for any other ending, which leaves the list.
-bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
+// `notice` gets what the bottom row is to say until the next key (a print or a save).
+bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency,
+                std::string& notice) {
     switch (ctx.KeyCode) {
         case ScanF1:
             OpenCalculator(ctx);
             return true;
         case ScanF2:
-            RelabelFromCalendar(ctx, data.Lines, frequency);
+            RelabelFromCalendar(ctx, data.Text.Lines, frequency);
             return true;
         case ScanF3:
             OpenNotepad(ctx);
@@ -136,24 +138,28 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency) 
             EditTitles(ctx);
             return true;
         case ScanF5:
-            PrintSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            notice = PrintSchedule(ctx, data);
             return true;
         case ScanF6:
-            SaveSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            notice = SaveSchedule(ctx, data);
             return true;
         default:
             return false;
     }
 }
 
-void RunList(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
+void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
     const std::vector<std::string> exitKeys = ListExitKeys();
     int16_t selection = 1;
+    std::string notice;
     for (;;) {
         DrawListStatusLine(ctx);
+        if (!notice.empty())
+            ShowNotice(notice);
+        notice.clear();
         SetScheduleListWindow(ctx);
         ctx.Selection = selection;
-        PickList(ctx, data.Lines, {}, exitKeys);
+        PickList(ctx, data.Text.Lines, {}, exitKeys);
         selection = ctx.Selection;
         WaitButtonsUp();
         if (ctx.KeyChar >= 1 && ctx.KeyChar <= 24)
@@ -162,16 +168,16 @@ void RunList(UiContext& ctx, ScheduleData& data, std::string_view frequency) {
             ctx.KeyCode = StatusKeyAt(ctx.KeyCode);
         else if (ctx.KeyChar != 0)
             return;
-        if (!RunListKey(ctx, data, frequency))
+        if (!RunListKey(ctx, data, frequency, notice))
             return;
     }
 }
 
 }  // namespace
 
-void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
+bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
     const int payments = static_cast<int>(values.Payments);
-    ScheduleData data;
+    ShownSchedule data;
     data.Monthly = values.Monthly;
     data.Summary =
         MakeSummaryTexts(values.Principal, values.Rate, payments, values.Payment, values.Monthly);
@@ -179,13 +185,14 @@ void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     Sys().Present();
     const std::optional<ScheduleTable> table =
         ComputeSchedule(values.Principal, values.Rate, payments, values.Payment);
-    if (!table.has_value()) {
-        Beep();
-        return;
-    }
-    data.Lines = BuildScheduleLines(*table);
+    if (!table.has_value())
+        return false;
+    data.Text = BuildScheduleText(*table);
+    if (data.Text.Columns != StandardColumns)
+        DrawHeadings(ctx, data.Text.Columns);
     Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
     RunList(ctx, data, frequency);
+    return true;
 }
 
 }  // namespace zentavo
