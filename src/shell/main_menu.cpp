@@ -4,6 +4,7 @@
 #include <string>
 
 #include "amortization/amortization_screen.h"
+#include "amortization/extra_payment_screen.h"
 #include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
@@ -57,6 +58,7 @@ constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
     "Calendar",
     "Calculator",
     "NotePad",
+    "Loan with Extra Payments",
 };
 
 constexpr int ManualEntry = 1;
@@ -65,6 +67,7 @@ constexpr int LoanPaymentEntry = 3;
 constexpr int CalendarEntry = 23;
 constexpr int CalculatorEntry = 24;
 constexpr int NotepadEntry = 25;
+constexpr int ExtraPaymentsEntry = 26;
 
 // Keys that end the menu list: Esc, Enter, F1-F3. The empty entries end it when the exit
 // confirmation has handled a mouse event and was answered No.
@@ -238,6 +241,9 @@ void OpenMenuEntry(int entry) {
             break;
         case NotepadEntry:
             OpenNotepad(ctx);
+            break;
+        case ExtraPaymentsEntry:
+            ExtraPaymentScreen(ctx);
             break;
         default:
             break;

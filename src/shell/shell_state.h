@@ -7,7 +7,7 @@
 
 namespace zentavo {
 
-inline constexpr int MenuEntryCount = 25;
+inline constexpr int MenuEntryCount = 26;
 
 // What the shell owns for the whole run.
 struct ShellState {

@@ -103,6 +103,14 @@ void WaitButtonsUp() {
     }
 }
 
+void WaitForAnyKey(UiContext& ctx) {
+    std::string key;
+    do {
+        ReadEvent(ctx, key);
+    } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
+    WaitButtonsUp();
+}
+
 bool InsideHotSpot(const HotSpot& spot, int row, int col) {
     return row >= spot.Top && row <= spot.Bottom && col >= spot.Left && col <= spot.Right;
 }

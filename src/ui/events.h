@@ -32,6 +32,8 @@ void HideMouse();
 // -1 when the mouse cursor is shown, else 0.
 int MouseVisible();
 void WaitButtonsUp();
+// Blocks until a key or a mouse button, which it takes (and waits for the button's release).
+void WaitForAnyKey(UiContext& ctx);
 // Entries Option..LastHotSpot of table (numbered from 1) against the mouse position in
 // KeyChar (row) and KeyCode (column): the first that holds it, 0 if none, -1 without a mouse.
 int HitTest(std::span<const HotSpot> table, const UiContext& ctx);
