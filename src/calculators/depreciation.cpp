@@ -70,6 +70,9 @@ void ShowScheduleList(UiContext& ctx, const std::vector<DepreciationYear>& years
         DrawStatusKeys(ctx, CsvLine);
         SetListWindow(ctx, 9, 9, 23, 55);
         ctx.NoSaveUnder = 0;
+        // A click outside ends the list, whatever the screen before left in the record: one
+        // on row 25 closes it (or saves, on the F7 label), one above it shows it again.
+        ctx.ClickOutsideExits = -1;
         PickList(ctx, items, {}, exitKeys);
         WaitButtonsUp();
         const EventView event(ctx);
