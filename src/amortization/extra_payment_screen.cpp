@@ -76,13 +76,9 @@ constexpr ScreenText RowsNote = {17, 53, ""};
 constexpr int16_t LeftValueColumn = 26, RightValueColumn = 60;
 constexpr ReasonLine Reason = {23, 5, 71};
 
-constexpr StatusKey ScreenKeys[] = {
-    {15, "F1", "- Calculator", ScanF1, 15, 29},
-    {33, "F2", "- Calendar", ScanF2, 33, 45},
-    {49, "F3", "- Notepad", ScanF3, 49, 61},
-    {64, "F9", "- Schedule", ScanF9, 64, 79},
-};
-constexpr StatusLine ScreenLine = {15, 79, ScreenKeys};
+// The calculators' status line, with F9 where the menu shows "ESC - Exit".
+constexpr StatusKey ScheduleKey[] = {{64, "F9", "- Schedule", ScanF9, 64, 79}};
+constexpr StatusLine ScheduleKeyLine = {64, 79, ScheduleKey};
 
 FormField MakeField(int16_t row, int16_t column, std::string_view mask) {
     FormField field;
@@ -128,7 +124,8 @@ class ExtraPaymentSteps : public FormScreenSteps {
         for (const ScreenText& prompt : Prompts) PrintText(ctx, prompt);
         DrawRowsNote(ctx);
         SetFormColors(ctx);
-        DrawStatusKeys(ctx, ScreenLine);
+        DrawStatusLine(ctx, false);
+        DrawStatusKeys(ctx, ScheduleKeyLine);
         ShowResults(ctx);
     }
 
@@ -141,7 +138,7 @@ class ExtraPaymentSteps : public FormScreenSteps {
         const int left = ctx.CurrentField - 1;  // the field the user left, from 1
         const bool scheduleKey =
             event.IsExtended(ScanF9) ||
-            (event.OnRow(StatusRow) && StatusKeyAt(ScreenLine, event.Column()) == ScanF9);
+            (event.OnRow(StatusRow) && StatusKeyAt(ScheduleKeyLine, event.Column()) == ScanF9);
         const bool enterOnLast = event.IsChar(CharEnter) &&
                                  left == static_cast<int>(fields.size()) &&
                                  rows_.Top() + OneOffRowsShown == MaxOneOffPayments;
