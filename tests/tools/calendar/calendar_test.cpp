@@ -61,7 +61,7 @@ class CalendarTest : public testing::ScreenTest {
     }
     // The attribute of a day's number, found by its text in the grid; -1 when not shown.
     int DayAttr(int day) const {
-        char want[12];  // room for any int, so the compiler sees no truncation
+        char want[12];  // room for any int, so no truncation warning
         std::snprintf(want, sizeof want, "%2d", day);
         for (int row = Top + 5; row <= Top + 10; ++row) {
             for (int col = Left + 2; col <= Left + 20; col += 3) {
