@@ -70,6 +70,7 @@ constexpr int OneOffRowsShown = 5;
 constexpr int16_t FirstOneOffRow = 12;
 constexpr int16_t OneOffNumberColumn = 55;
 constexpr int16_t OneOffAmountColumn = 63;
+constexpr int OneOffColumnCount = 2;
 constexpr ScreenText RowsNote = {17, 53, ""};
 
 // Result values end in column 39 (left) and 73 (right).
@@ -176,7 +177,14 @@ class ExtraPaymentSteps : public FormScreenSteps {
     }
 
     // The table's fields follow the loan's in the form: the rows see their own numbering.
+    // Up from the table's first row goes back to the date field above it.
     void FollowRows(UiContext& ctx, std::span<FormField> fields) {
+        const int left = ctx.CurrentField - 1;
+        if (EventView(ctx).IsExtended(ScanUp) && rows_.Top() == 0 &&
+            left <= ExtraLoanFieldCount + OneOffColumnCount) {
+            ctx.CurrentField = FirstPaymentDateField;
+            return;
+        }
         std::span<FormField> shown = rows_.Fields();
         for (size_t i = 0; i < shown.size(); ++i)
             shown[i].Value = fields[ExtraLoanFieldCount + i].Value;
@@ -206,7 +214,7 @@ class ExtraPaymentSteps : public FormScreenSteps {
     std::vector<std::string> OneOffTexts() {
         std::vector<std::string> texts;
         for (int row = 0; row < MaxOneOffPayments; ++row) {
-            for (int column = 0; column < 2; ++column) {
+            for (int column = 0; column < OneOffColumnCount; ++column) {
                 texts.push_back(rows_.Value(row, column));
             }
         }

@@ -119,6 +119,13 @@ TEST_F(ExtraPaymentScreenTest, OneOffTableScrollsAndCounts) {
     EXPECT_EQ(sys.Text(16, 55, 5), "1    ");
     EXPECT_EQ(Result(21, 26), "             6");
     EXPECT_EQ(Result(22, 60), "             6");
+    // Up from the table's first row goes back to the date field: twelve payments from
+    // March 2027 end in February 2028.
+    TypeLoan("1200", "0", "12");
+    sys.Press("Enter").Press("Up").Press("Ctrl-End").Type("2027-03-01").Press("Enter");
+    EXPECT_FALSE(RunExtraScreen());
+    EXPECT_EQ(sys.Text(18, 40, 10), "2027-03-01");
+    EXPECT_EQ(Result(20, 60), "    02/01/2028");
 }
 
 TEST_F(ExtraPaymentScreenTest, ScheduleListOpensOnF9OrEnterOnTheLastField) {
