@@ -74,7 +74,7 @@ constexpr StatusKey ListKeys[] = {
     {53, "F5", "Print", ScanF5, 53, 62},    {63, "F6", "File", ScanF6, 63, 71},
     {72, "F7", "CSV", ScanF7, 72, 80},
 };
-constexpr StatusLine ListLine = {2, 80, ListKeys};
+constexpr StatusLine ListLine = {2, 79, ListKeys};
 
 // F2: the calendar picks the first period's month or year (day 15) or brings the numbers
 // back (day 1). Only Enter counts: a click outside the calendar may also leave a row number

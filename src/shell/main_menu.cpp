@@ -14,6 +14,7 @@
 #include "calculators/stock_calculators.h"
 #include "calculators/tax_free_yield.h"
 #include "calculators/treasury_bills.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "shell/confirm_exit.h"
 #include "shell/manual_text.h"
@@ -22,6 +23,7 @@
 #include "shell/shell_state.h"
 #include "tools/calculator/calculator_popup.h"
 #include "tools/calendar/calendar_popup.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
 #include "ui/pick_list.h"
@@ -32,53 +34,81 @@ namespace zentavo {
 
 namespace {
 
-constexpr std::array<std::string_view, MenuEntryCount> MenuTexts = {
-    "Zentavo Users Manual",
-    "Amortization Schedule Plus",
-    "Loan Payment Amount",
-    "Tax-Free vs Non-Tax-Free Yield",
-    "Straight-Line Depreciation",
-    "Double-Declining Balance Depreciation",
-    "Sum-Of-The-Years'-Digits Depreciation",
-    "Future Investment Value (Equal Payments)",
-    "Future Investment Value (One Payment)",
-    "Number of Payments for Future Value",
-    "Interest Rate for Future Value",
-    "Time Period for Future Value",
-    "Present Investment Value (Equal Payments)",
-    "Present Investment Value (One Payment)",
-    "Present Investment Value (Perpetuities)",
-    "Stock Dividend Yield %",
-    "Stock Discount Rate %",
-    "Stock Value per Share",
-    "Treasury Bills Earnings",
-    "Treasury Bills Investment Rate",
-    "Days Between Two Dates",
-    "Date Calculations",
-    "Calendar",
-    "Calculator",
-    "NotePad",
-    "Loan with Extra Payments",
+void ShowUsersManual(UiContext& ctx) {
+    ShowManual(ctx, ManualText());
+}
+
+void OpenTodaysCalendar(UiContext& ctx) {
+    OpenCalendar(ctx, 0);
+}
+
+// What each entry of the main menu says and opens, in menu order. A new entry is one more
+// line here. HotKey: the function key that opens the entry from the menu as well;
+// FullScreen: the entry draws over the banner, so the menu redraws it afterwards.
+struct MenuEntry {
+    std::string_view Text;
+    void (*Open)(UiContext& ctx);
+    uint8_t HotKey = 0;
+    bool FullScreen = false;
 };
 
-constexpr int ManualEntry = 1;
-constexpr int AmortizationEntry = 2;
-constexpr int LoanPaymentEntry = 3;
-constexpr int CalendarEntry = 23;
-constexpr int CalculatorEntry = 24;
-constexpr int NotepadEntry = 25;
-constexpr int ExtraPaymentsEntry = 26;
+constexpr MenuEntry MenuEntries[] = {
+    {"Zentavo Users Manual", ShowUsersManual},
+    {"Amortization Schedule Plus", AmortizationScreen, 0, true},
+    {"Loan Payment Amount", LoanPaymentScreen},
+    {"Tax-Free vs Non-Tax-Free Yield", TaxFreeYieldScreen},
+    {"Straight-Line Depreciation", StraightLineScreen},
+    {"Double-Declining Balance Depreciation", DoubleDecliningBalanceScreen},
+    {"Sum-Of-The-Years'-Digits Depreciation", SumOfTheYearsDigitsScreen},
+    {"Future Investment Value (Equal Payments)", FutureValueEqualPaymentsScreen},
+    {"Future Investment Value (One Payment)", FutureValueOnePaymentScreen},
+    {"Number of Payments for Future Value", PaymentsForFutureValueScreen},
+    {"Interest Rate for Future Value", RateForFutureValueScreen},
+    {"Time Period for Future Value", YearsForFutureValueScreen},
+    {"Present Investment Value (Equal Payments)", PresentValueEqualPaymentsScreen},
+    {"Present Investment Value (One Payment)", PresentValueOnePaymentScreen},
+    {"Present Investment Value (Perpetuities)", PresentValuePerpetuityScreen},
+    {"Stock Dividend Yield %", StockDividendYieldScreen},
+    {"Stock Discount Rate %", StockDiscountRateScreen},
+    {"Stock Value per Share", StockValuePerShareScreen},
+    {"Treasury Bills Earnings", TreasuryBillEarningsScreen},
+    {"Treasury Bills Investment Rate", TreasuryBillInvestmentRateScreen},
+    {"Days Between Two Dates", DaysBetweenDates},
+    {"Date Calculations", DateCalculations},
+    {"Calendar", OpenTodaysCalendar, ScanF2},
+    {"Calculator", OpenCalculator, ScanF1},
+    {"NotePad", OpenNotepad, ScanF3},
+    {"Loan with Extra Payments", ExtraPaymentScreen},
+};
 
-// Keys that end the menu list: Esc, Enter, F1-F3. The empty entries end it when the exit
-// confirmation has handled a mouse event and was answered No.
+// The menu's window: rows 10-22, columns 3-47, room for the longest entry.
+constexpr int16_t MenuTop = 10, MenuLeft = 3, MenuBottom = 22, MenuRight = 47;
+// The lower screen the menu clears on every pass; the banner above it stays.
+constexpr int MenuBandRow = 8;
+
+// Keys that end the menu list: Esc, Enter, F1-F3, and empty entries for the exit
+// confirmation's mouse answer (see EmptyKey in ui/exit_keys.h).
 std::array<std::string, 15> MenuExitKeys() {
     std::array<std::string, 15> keys;
-    keys[0] = KeyString(0, 27);
-    keys[1] = KeyString(0, 13);
-    keys[3] = KeyString(59, 0);
-    keys[4] = KeyString(60, 0);
-    keys[5] = KeyString(61, 0);
+    keys[0] = KeyString(ScanEsc, CharEsc);
+    keys[1] = KeyString(ScanEnter, CharEnter);
+    keys[3] = KeyString(ScanF1, 0);
+    keys[4] = KeyString(ScanF2, 0);
+    keys[5] = KeyString(ScanF3, 0);
     return keys;
+}
+
+// The entry the list's ending event chose: a function key (or its status-line label) picks
+// the entry it opens; Enter and clicks act on the highlighted one.
+int ChosenEntry(const UiContext& ctx) {
+    const EventView event(ctx);
+    for (size_t i = 0; i < std::size(MenuEntries); ++i) {
+        const uint8_t key = MenuEntries[i].HotKey;
+        if (key != 0 && event.IsHotKey(key)) {
+            return static_cast<int>(i + 1);
+        }
+    }
+    return ctx.Selection;
 }
 
 void StartUp(std::string_view commandTail) {
@@ -86,10 +116,13 @@ void StartUp(std::string_view commandTail) {
     SetCursorPosition(1, 1);
     const CommandOptions options = ParseCommandTail(commandTail);
     Ui().PrinterPort = static_cast<int16_t>(options.PrinterPort);
-    Ui().MonoOverride = options.Mono;
+    // A display without colours gets the monochrome colours as option M gives them, so the
+    // highlight bar still stands out.
+    Ui().MonoOverride = options.Mono || Sys().Monochrome();
     RunTitles() = LoadReportTitles(TitlesFileName);
-    for (size_t i = 0; i < MenuTexts.size(); ++i) {
-        shell.MenuItems[i] = MenuTexts[i];
+    shell.MenuItems.clear();
+    for (const MenuEntry& entry : MenuEntries) {
+        shell.MenuItems.emplace_back(entry.Text);
     }
     Ui().ConfirmExit = ConfirmExit;
 }
@@ -103,11 +136,11 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
     if (shell.LastChoice > 0) {
         ctx.Selection = static_cast<int16_t>(shell.LastChoice);
     }
-    ClearBand(ctx, 8);
+    ClearBand(ctx, MenuBandRow);
     DrawStatusLine(ctx, true);
     const auto exitKeys = MenuExitKeys();
-    SetListWindow(ctx, 10, 3, 22, 47);
-    ui.ExitGuard = 7;
+    SetListWindow(ctx, MenuTop, MenuLeft, MenuBottom, MenuRight);
+    ui.ExitGuard = ExitGuardArmed;
     ctx.NoSaveUnder = 0;
     ctx.ClickOutsideExits = -1;
     PickList(ctx, shell.MenuItems, {}, exitKeys);
@@ -115,24 +148,15 @@ bool MenuPass(ShellState& shell, bool& leftFullScreen) {
         return false;
     }
     WaitButtonsUp();
-    if (ui.ExitGuard == -7) {
+    if (ui.ExitGuard == ExitGuardShown) {
         return true;
     }
-    ui.ExitGuard = 0;
+    ui.ExitGuard = ExitGuardOff;
     MapStatusClick(ctx);
-    int entry = ctx.Selection;
-    if (ctx.KeyChar == 25 || ctx.KeyChar == 0) {
-        if (ctx.KeyCode == 59) {
-            entry = CalculatorEntry;
-        } else if (ctx.KeyCode == 60) {
-            entry = CalendarEntry;
-        } else if (ctx.KeyCode == 61) {
-            entry = NotepadEntry;
-        }
-    }
+    const int entry = ChosenEntry(ctx);
     shell.LastChoice = entry;
     OpenMenuEntry(entry);
-    leftFullScreen = entry == AmortizationEntry;
+    leftFullScreen = MenuEntries[static_cast<size_t>(entry - 1)].FullScreen;
     return true;
 }
 
@@ -163,90 +187,13 @@ int RunZentavo(std::string_view commandTail) {
     }
 }
 
+int MenuEntryCount() {
+    return static_cast<int>(std::size(MenuEntries));
+}
+
 void OpenMenuEntry(int entry) {
-    // Screens are added here as they are built; an entry without one returns at once.
-    UiContext& ctx = Shell().Ctx;
-    switch (entry) {
-        case ManualEntry:
-            ShowManual(ctx, ManualText());
-            break;
-        case AmortizationEntry:
-            AmortizationScreen(ctx);
-            break;
-        case LoanPaymentEntry:
-            LoanPaymentScreen(ctx);
-            break;
-        case 4:
-            TaxFreeYieldScreen(ctx);
-            break;
-        case 5:
-            StraightLineScreen(ctx);
-            break;
-        case 6:
-            DoubleDecliningBalanceScreen(ctx);
-            break;
-        case 7:
-            SumOfTheYearsDigitsScreen(ctx);
-            break;
-        case 8:
-            FutureValueEqualPaymentsScreen(ctx);
-            break;
-        case 9:
-            FutureValueOnePaymentScreen(ctx);
-            break;
-        case 10:
-            PaymentsForFutureValueScreen(ctx);
-            break;
-        case 11:
-            RateForFutureValueScreen(ctx);
-            break;
-        case 12:
-            YearsForFutureValueScreen(ctx);
-            break;
-        case 13:
-            PresentValueEqualPaymentsScreen(ctx);
-            break;
-        case 14:
-            PresentValueOnePaymentScreen(ctx);
-            break;
-        case 15:
-            PresentValuePerpetuityScreen(ctx);
-            break;
-        case 16:
-            StockDividendYieldScreen(ctx);
-            break;
-        case 17:
-            StockDiscountRateScreen(ctx);
-            break;
-        case 18:
-            StockValuePerShareScreen(ctx);
-            break;
-        case 19:
-            TreasuryBillEarningsScreen(ctx);
-            break;
-        case 20:
-            TreasuryBillInvestmentRateScreen(ctx);
-            break;
-        case 21:
-            DaysBetweenDates(ctx);
-            break;
-        case 22:
-            DateCalculations(ctx);
-            break;
-        case CalendarEntry:
-            OpenCalendar(ctx, 0);
-            break;
-        case CalculatorEntry:
-            OpenCalculator(ctx);
-            break;
-        case NotepadEntry:
-            OpenNotepad(ctx);
-            break;
-        case ExtraPaymentsEntry:
-            ExtraPaymentScreen(ctx);
-            break;
-        default:
-            break;
+    if (entry >= 1 && static_cast<size_t>(entry) <= std::size(MenuEntries)) {
+        MenuEntries[static_cast<size_t>(entry - 1)].Open(Shell().Ctx);
     }
 }
 

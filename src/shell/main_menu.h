@@ -11,7 +11,9 @@ int RunZentavo(std::string_view commandTail);
 // Makes the desk calculator, calendar and notepad reachable from every screen.
 void InstallPopupTools();
 
-// Opens one main-menu entry (1-25) with the shell's record.
+// Opens one main-menu entry (from 1) with the shell's record.
 void OpenMenuEntry(int entry);
+// How many entries the main menu has.
+int MenuEntryCount();
 
 }  // namespace zentavo

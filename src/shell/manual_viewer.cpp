@@ -3,6 +3,8 @@
 #include <array>
 
 #include "format/text_lines.h"
+#include "platform/keys.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
 #include "ui/pick_list.h"
@@ -12,10 +14,11 @@ namespace zentavo {
 namespace {
 
 // The list ends on a chosen line (Enter, or a click whose release leaves no key behind) as
-// well as on Esc; only Esc and the right click, which reads as Esc, close the viewer.
+// well as on Esc; only Esc and the right click, which reads as Esc, close the viewer. Enter
+// and a click above the status row leave a KeyChar below StatusRow.
 bool KeepsViewerOpen(const UiContext& ctx) {
-    const bool chosenByClick = ctx.KeyChar == 0 && ctx.KeyCode == 0;
-    return chosenByClick || (ctx.KeyChar >= 1 && ctx.KeyChar <= 24);
+    const bool chosenByClick = ctx.KeyChar == CharExtended && ctx.KeyCode == 0;
+    return chosenByClick || (ctx.KeyChar >= 1 && ctx.KeyChar < StatusRow);
 }
 
 void SetManualListWindow(UiContext& ctx) {
@@ -46,8 +49,8 @@ void ShowManual(UiContext& ctx, std::string_view text) {
     ClearBand(ctx, 1);
     DrawTitleBanner(ctx);
     SetManualListWindow(ctx);
-    Ui().ExitGuard = 1;
-    const std::array<std::string, 1> exitKeys = {KeyString(0, 27)};
+    Ui().ExitGuard = ExitGuardList;
+    const std::array<std::string, 1> exitKeys = {KeyString(ScanEsc, CharEsc)};
     do {
         PickList(ctx, lines, {}, exitKeys);
         WaitButtonsUp();

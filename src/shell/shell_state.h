@@ -1,18 +1,17 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/ui_context.h"
 
 namespace zentavo {
 
-inline constexpr int MenuEntryCount = 26;
-
 // What the shell owns for the whole run.
 struct ShellState {
     UiContext Ctx;
-    std::array<std::string, MenuEntryCount> MenuItems;
+    std::vector<std::string> MenuItems;  // the menu's texts, filled at start-up
     int LastChoice = 0;
     // Set once the user has confirmed the exit.
     bool QuitRequested = false;

@@ -17,23 +17,23 @@ int PollEvent(UiContext& ctx) {
     KeyEvent key;
     if (sys.PeekKey(key)) {
         ctx.KeyCode = key.Scan;
-        ctx.KeyChar = key.Char == 224 ? 0 : key.Char;
+        ctx.KeyChar = key.Char == CharCursorBlock ? CharExtended : key.Char;
         ctx.ShiftState = key.Shift;
-        return 2;
+        return PolledKey;
     }
     if (sys.MouseButtons() == 0) {
-        return 0;
+        return PolledNothing;
     }
     MouseSample mouse = sys.SampleMouse();
     ctx.ScrollDirection = static_cast<int16_t>((mouse.Left ? 1 : 0) | (mouse.Right ? 2 : 0));
     if (!mouse.Left && !mouse.Right) {
-        return 0;
+        return PolledNothing;
     }
     ctx.LeftButton = mouse.Left ? 1 : 0;
     ctx.RightButton = mouse.Right ? 2 : 0;
     ctx.KeyCode = static_cast<int16_t>(mouse.Column);
     ctx.KeyChar = static_cast<int16_t>(mouse.Row);
-    return 1;
+    return PolledMouse;
 }
 
 void ReadEvent(UiContext& ctx, std::string& keyString) {
@@ -46,19 +46,23 @@ void ReadEvent(UiContext& ctx, std::string& keyString) {
     ctx.KeyChar = 0;
     ctx.LeftButton = 0;
     ctx.RightButton = 0;
+    ctx.Wheel = 0;
     keyString.clear();
     int what = PollEvent(ctx);
-    if (what == 2) {
+    if (what == PolledNothing && Sys().MouseButtons() != 0) {
+        ctx.Wheel = static_cast<int16_t>(Sys().TakeWheel());
+    }
+    if (what == PolledKey) {
         KeyEvent key;
         Sys().TakeKey(key);
-        keyString = KeyString(key.Scan, key.Char == 224 ? 0 : key.Char);
+        keyString = KeyString(key.Scan, key.Char == CharCursorBlock ? CharExtended : key.Char);
     }
-    ui.LastReadIdle = what != 2;
+    ui.LastReadIdle = what != PolledKey;
     ctx.ShiftState &= 15;
-    if (ctx.KeyCode == 224 && ctx.KeyChar == 13) {
-        ctx.KeyCode = 28;
+    if (ctx.KeyCode == ScanKeypadEnter && ctx.KeyChar == CharEnter) {
+        ctx.KeyCode = ScanEnter;
     }
-    if (ui.ExitGuard == 7 && ui.ConfirmExit != nullptr) {
+    if (ui.ExitGuard == ExitGuardArmed && ui.ConfirmExit != nullptr) {
         ui.ConfirmExit(ctx, keyString);
     }
 }

@@ -23,7 +23,9 @@ std::string KeyString(uint8_t scan, uint8_t ch);
 // taken, or stays empty. Loops call it until something happens; a read that follows an
 // idle one waits in the kernel first, so those loops never spin.
 void ReadEvent(UiContext& ctx, std::string& keyString);
-// Fills the event fields without taking a key: 1 = mouse button, 2 = key, 0 = nothing.
+// Fills the event fields without taking a key: PolledMouse (a button), PolledKey, or
+// PolledNothing.
+inline constexpr int PolledNothing = 0, PolledMouse = 1, PolledKey = 2;
 int PollEvent(UiContext& ctx);
 // Samples the mouse only; returns the raw button bits (1 left, 2 right).
 int MouseState(UiContext& ctx);
@@ -32,7 +34,7 @@ void HideMouse();
 // -1 when the mouse cursor is shown, else 0.
 int MouseVisible();
 void WaitButtonsUp();
-// Blocks until a key or a mouse button, which it takes (and waits for the button's release).
+// Blocks until a key or a mouse button, which it takes ("Press any key").
 void WaitForAnyKey(UiContext& ctx);
 // Entries Option..LastHotSpot of table (numbered from 1) against the mouse position in
 // KeyChar (row) and KeyCode (column): the first that holds it, 0 if none, -1 without a mouse.

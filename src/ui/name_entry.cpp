@@ -48,18 +48,18 @@ class LineEditor {
                 ReadEvent(ctx_, key);
             } while (key.empty());
             const auto ch = static_cast<uint8_t>(ctx_.KeyChar);
-            if ((ctx_.ShiftState & ShiftCtrl) != 0 || ch == 13 || ch == 27) {
+            if ((ctx_.ShiftState & ShiftCtrl) != 0 || ch == CharEnter || ch == CharEsc) {
                 return;
             }
-            if (ch == 0) {
+            if (ch == CharExtended) {
                 if (!EditingKey(static_cast<uint8_t>(ctx_.KeyCode))) {
                     return;
                 }
-            } else if (ch == 8) {
+            } else if (ch == CharBackspace) {
                 Backspace();
-            } else if (ch == 9) {
+            } else if (ch == CharTab) {
                 Tab();
-            } else if (ch >= 32) {
+            } else if (ch >= CharSpace) {
                 Type(static_cast<char>(ch));
             }
             PrintAtColor(buffer_, ctx_.Row, ctx_.Column, ctx_.TextColor);

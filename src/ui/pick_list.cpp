@@ -6,12 +6,14 @@
 
 #include "platform/keys.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/exit_keys.h"
 #include "ui/save_rect.h"
 #include "ui/screen_text.h"
 #include "ui/scroll_bar.h"
 #include "ui/sound.h"
+#include "ui/window.h"
 
 namespace zentavo {
 
@@ -57,37 +59,102 @@ Layout& Kept() {
     return layout;
 }
 
+// How an event leaves the list.
+enum class Outcome : uint8_t { Continue, End };
+
+// One call of the list: its private copy of the record, the texts, and the steps it runs
+// (set up, lay out, scroll and draw, mouse, keys, finish).
 struct ListRun {
+    ListRun(UiContext& caller, std::span<std::string> items, std::span<int16_t> marks)
+        : Caller(caller), Own(caller), Items(items), Marks(marks) {}
+
     UiContext& Caller;
     UiContext Own;  // private copy for drawing and hit tests
     std::span<std::string> Items;
     std::span<int16_t> Marks;
     bool Marking = false;
+    bool None = false;  // an empty list shows " None"
+    bool SaveUnder = false;
+    bool MouseWasVisible = false;
+    bool ChosenByClick = false;
+    int ToggledThisPress = 0;
+    bool MarkChanged = false;
+    std::string NoneStorage;
+    int32_t Signature = 0;
     Layout& L = Kept();
 
     bool Marked(int entry) const {
         return Marking && Marks[static_cast<size_t>(entry - 1)] != 0;
     }
 
+    int SlotColumn(int slot) const {
+        return Own.Column + 2 + (slot / L.RowsPerColumn) * L.EntryWidth;
+    }
+    int SlotRow(int slot) const {
+        return Own.Row + 1 + slot % L.RowsPerColumn;
+    }
+
     void DrawEntry(int entry, bool highlighted) const {
         const int slot = entry - L.FirstVisible;
-        const int col = Own.Column + 2 + (slot / L.RowsPerColumn) * L.EntryWidth;
-        const int row = Own.Row + 1 + slot % L.RowsPerColumn;
         std::string text = Items[static_cast<size_t>(entry - 1)];
         text.resize(static_cast<size_t>(L.EntryWidth), ' ');
         int attr = Marked(entry) ? Own.MarkColor : Own.TextColor;
         if (highlighted) {
-            attr = Marked(entry) ? Own.HighlightColor + 128 : Own.HighlightColor;
+            attr = Marked(entry) ? Own.HighlightColor + Blink : Own.HighlightColor;
         }
-        PrintAtColor(text, row, col, attr);
+        PrintAtColor(text, SlotRow(slot), SlotColumn(slot), attr);
     }
 
     void BlankSlot(int slot) const {
-        const int col = Own.Column + 2 + (slot / L.RowsPerColumn) * L.EntryWidth;
-        const int row = Own.Row + 1 + slot % L.RowsPerColumn;
-        PrintAtColor(std::string(static_cast<size_t>(L.EntryWidth), ' '), row, col, Own.TextColor);
+        PrintAtColor(std::string(static_cast<size_t>(L.EntryWidth), ' '), SlotRow(slot),
+                     SlotColumn(slot), Own.TextColor);
     }
 
+    // Counts the entries, stands in " None" for an empty list and saves the background.
+    // False when the save failed: the list beeps and ends at once.
+    bool Begin(int& longest) {
+        int count = 0;
+        longest = 0;
+        while (static_cast<size_t>(count) < Items.size() &&
+               !Items[static_cast<size_t>(count)].empty()) {
+            longest = std::max(longest, static_cast<int>(Items[static_cast<size_t>(count)].size()));
+            ++count;
+        }
+        Signature = static_cast<int32_t>(ListCrc(Items, count));
+        None = count == 0;
+        if (None) {
+            // An empty list shows one entry " None", put back to empty when the list ends.
+            if (Items.empty()) {
+                Items = std::span<std::string>(&NoneStorage, 1);
+            }
+            Items[0] = NoEntries;
+            count = 1;
+            longest = Caller.LastColumn - Caller.Column;
+        }
+        L.Count = count;
+        Marking = !None && Marks.size() == static_cast<size_t>(count);
+        MouseWasVisible = MouseVisible() != 0;
+        HideMouse();
+        SaveUnder = Caller.NoSaveUnder == 0;
+        return !SaveUnder || SaveBackground();
+    }
+
+    bool SaveBackground() {
+        Own.SaveSegment = 0;
+        Own.SaveOffset = 0;
+        Own.Option = 0;
+        Own.Relocate = 0;
+        if (SaveRect(Own) >= 0) {
+            return true;
+        }
+        Beep();
+        if (None) {
+            Items[0].clear();
+        }
+        return false;
+    }
+
+    // Columns, entry width and hot spots for the window; the frame and the scroll bar.
     void LayOut(int longest) {
         const int space = Own.LastColumn - Own.Column - 3;
         L.Columns = longest > 0 ? space / longest : 0;
@@ -99,56 +166,72 @@ struct ListRun {
         }
         L.RowsPerColumn = std::max(1, Own.LastRow - Own.Row - 1);
         L.Visible = std::min(L.RowsPerColumn * L.Columns, L.Count);
-        if (Own.FrameStyle != 0) {
+        if (Own.FrameStyle != FrameBlank) {
             DrawBox(Own);
         }
         L.FirstVisible = 0;
         L.LastVisible = 0;
         L.Previous = 0;
         L.Spots.clear();
-        for (int k = 1; k <= L.Visible; ++k) {
-            const int c = (k - 1) / L.RowsPerColumn;
-            const auto row = static_cast<int16_t>(Own.Row + 1 + (k - 1) % L.RowsPerColumn);
-            const auto left = static_cast<int16_t>(Own.Column + 2 + c * L.EntryWidth);
+        for (int slot = 0; slot < L.Visible; ++slot) {
+            const auto row = static_cast<int16_t>(SlotRow(slot));
+            const auto left = static_cast<int16_t>(SlotColumn(slot));
             L.Spots.push_back({row, row, left, static_cast<int16_t>(left + L.EntryWidth - 1)});
         }
         L.BarKind = -1;
         if (L.Visible < L.Count) {
-            if (L.Columns > 1) {
-                L.BarKind = ScrollBottom;
-                L.Spots.push_back({Own.LastRow, Own.LastRow, static_cast<int16_t>(Own.Column + 1),
-                                   static_cast<int16_t>(Own.LastColumn - 1)});
-            } else {
-                L.BarKind = ScrollRight;
-                L.Spots.push_back({static_cast<int16_t>(Own.Row + 1),
-                                   static_cast<int16_t>(Own.LastRow - 1), Own.LastColumn,
-                                   Own.LastColumn});
-            }
-            int position = Own.Selection;
-            UiContext bar = Own;
-            bar.LeftButton = 0;
-            ScrollBar(bar, L.BarKind, L.Count, position);
+            PlaceScrollBar();
         }
         L.Spots.push_back(
             {Own.Row, Own.LastRow, Own.Column, static_cast<int16_t>(Own.LastColumn - 1)});
         L.Current = Own.Selection;
     }
 
+    // Along the bottom edge for a list of several columns, else down the right edge.
+    void PlaceScrollBar() {
+        if (L.Columns > 1) {
+            L.BarKind = ScrollBottom;
+            L.Spots.push_back({Own.LastRow, Own.LastRow, static_cast<int16_t>(Own.Column + 1),
+                               static_cast<int16_t>(Own.LastColumn - 1)});
+        } else {
+            L.BarKind = ScrollRight;
+            L.Spots.push_back({static_cast<int16_t>(Own.Row + 1),
+                               static_cast<int16_t>(Own.LastRow - 1), Own.LastColumn,
+                               Own.LastColumn});
+        }
+        DrawScrollBar(Own.Selection);
+    }
+
+    void DrawScrollBar(int position) const {
+        UiContext bar = Own;
+        bar.LeftButton = 0;
+        ScrollBar(bar, L.BarKind, L.Count, position);
+    }
+
+    // Moves the visible range over the current entry: by one line after Up or Down, by
+    // whole window-heights otherwise. False when it was already in view.
+    bool ScrollToCurrent() {
+        if (L.Current >= L.FirstVisible && L.Current <= L.LastVisible) {
+            return false;
+        }
+        while (L.FirstVisible > L.Current) {
+            L.FirstVisible -= Caller.KeyCode == ScanUp ? 1 : L.RowsPerColumn;
+        }
+        L.FirstVisible = std::max(L.FirstVisible, 1);
+        L.LastVisible = L.FirstVisible + L.Visible - 1;
+        while (L.LastVisible < L.Current) {
+            const int step = Caller.KeyCode == ScanDown ? 1 : L.RowsPerColumn;
+            L.FirstVisible += step;
+            L.LastVisible += step;
+        }
+        L.LastVisible = std::min(L.LastVisible, L.Count);
+        return true;
+    }
+
     // Brings the current entry into view and redraws what changed.
-    void Display(bool markChanged) {
+    void Display() {
         HideMouse();
-        if (L.Current < L.FirstVisible || L.Current > L.LastVisible) {
-            while (L.FirstVisible > L.Current) {
-                L.FirstVisible -= Caller.KeyCode == ScanUp ? 1 : L.RowsPerColumn;
-            }
-            L.FirstVisible = std::max(L.FirstVisible, 1);
-            L.LastVisible = L.FirstVisible + L.Visible - 1;
-            while (L.LastVisible < L.Current) {
-                const int step = Caller.KeyCode == ScanDown ? 1 : L.RowsPerColumn;
-                L.FirstVisible += step;
-                L.LastVisible += step;
-            }
-            L.LastVisible = std::min(L.LastVisible, L.Count);
+        if (ScrollToCurrent()) {
             for (int e = L.FirstVisible; e <= L.LastVisible; ++e) {
                 DrawEntry(e, false);
             }
@@ -156,18 +239,16 @@ struct ListRun {
                 BlankSlot(slot);
             }
             DrawEntry(L.Current, true);
-        } else if (L.Current != L.Previous || markChanged) {
+        } else if (L.Current != L.Previous || MarkChanged) {
             if (L.Previous >= L.FirstVisible && L.Previous <= L.LastVisible) {
                 DrawEntry(L.Previous, false);
             }
             DrawEntry(L.Current, true);
         }
+        MarkChanged = false;
         L.Previous = L.Current;
         if (L.BarKind >= 0) {
-            int position = Caller.LeftButton != 0 ? -L.Current : L.Current;
-            UiContext bar = Own;
-            bar.LeftButton = 0;
-            ScrollBar(bar, L.BarKind, L.Count, position);
+            DrawScrollBar(Caller.LeftButton != 0 ? -L.Current : L.Current);
         }
         ShowMouse();
     }
@@ -175,6 +256,72 @@ struct ListRun {
     void ToggleMark(int entry) {
         int16_t& mark = Marks[static_cast<size_t>(entry - 1)];
         mark = mark != 0 ? 0 : 1;
+        MarkChanged = true;
+    }
+
+    // A press of the left button: on an entry, on the scroll bar, inside or outside.
+    Outcome OnLeftButton() {
+        Own.KeyCode = Caller.KeyCode;
+        Own.KeyChar = Caller.KeyChar;
+        Own.Option = 1;
+        Own.LastHotSpot = static_cast<int16_t>(L.Spots.size());
+        const int hit = HitTest(L.Spots, Own);
+        if (hit >= 1 && hit <= L.Visible) {
+            PressEntry(L.FirstVisible + hit - 1);
+        } else if (L.BarKind >= 0 && hit == L.Visible + 1) {
+            int position = L.Current;
+            UiContext bar = Own;
+            bar.LeftButton = 1;
+            ScrollBar(bar, L.BarKind, L.Count, position);
+            L.Current = position;
+        } else if (hit == 0 && Caller.ClickOutsideExits != 0) {
+            return Outcome::End;
+        }
+        return Outcome::Continue;
+    }
+
+    // A press on an entry makes it current; with marking it toggles the mark once per
+    // press, otherwise the entry is chosen when the button comes up.
+    void PressEntry(int entry) {
+        if (entry > L.LastVisible) {
+            return;
+        }
+        L.Current = entry;
+        if (!Marking) {
+            ChosenByClick = true;
+        } else if (ToggledThisPress != entry) {
+            ToggleMark(entry);
+            ToggledThisPress = entry;
+        }
+    }
+
+    // A key that is not an exit key; false when it is invalid here.
+    bool OnKey() {
+        if (Caller.KeyChar == CharExtended ||
+            (Caller.KeyChar == CharCursorBlock && Caller.KeyCode != 0)) {
+            return MoveByKey(Caller.KeyCode);
+        }
+        if (Caller.KeyCode == ScanSpace) {
+            if (Marking) {
+                ToggleMark(L.Current);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Up and Down step one entry; past an end they wrap with WrapAround, else are invalid.
+    bool Step(int by) {
+        int& cur = L.Current;
+        const bool atEnd = by < 0 ? cur == 1 : cur == L.Count;
+        if (!atEnd) {
+            cur += by;
+        } else if (Own.WrapAround != 0) {
+            cur = by < 0 ? L.Count : 1;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     // An extended key; false when it does nothing here.
@@ -183,23 +330,9 @@ struct ListRun {
         int& cur = L.Current;
         switch (scan) {
             case ScanUp:
-                if (cur > 1) {
-                    --cur;
-                } else if (wrap) {
-                    cur = L.Count;
-                } else {
-                    return false;
-                }
-                return true;
+                return Step(-1);
             case ScanDown:
-                if (cur < L.Count) {
-                    ++cur;
-                } else if (wrap) {
-                    cur = 1;
-                } else {
-                    return false;
-                }
-                return true;
+                return Step(1);
             case ScanLeft:
                 cur = (cur == 1 && wrap) ? L.Count : std::max(1, cur - L.RowsPerColumn);
                 return true;
@@ -230,22 +363,85 @@ struct ListRun {
                 return false;
         }
     }
+
+    // One event, in the order of the tests: a finished click, the wheel, nothing, the left
+    // button, the right button, an exit key, any other key.
+    Outcome OnEvent(const std::string& key, std::span<const std::string> exitKeys) {
+        const EventView event(Caller);
+        if (!event.LeftPressed()) {
+            ToggledThisPress = 0;
+            if (ChosenByClick) {
+                return Outcome::End;
+            }
+        }
+        if (const int notch = event.Wheel(); notch != 0) {
+            // The highlight follows the wheel as Up or Down would move it, quietly at an end.
+            for (int i = 0; i < WheelLines; ++i) {
+                MoveByKey(notch < 0 ? ScanUp : ScanDown);
+            }
+            return Outcome::Continue;
+        }
+        if (event.IsIdle() && key.empty()) {
+            return Outcome::Continue;
+        }
+        if (event.LeftPressed()) {
+            return OnLeftButton();
+        }
+        if (event.RightPressed()) {
+            return OnRightButton();
+        }
+        if (FindKey(exitKeys, key, EmptyKey::MatchesEmptyEntry) != 0) {
+            return Outcome::End;
+        }
+        if (!OnKey() && Caller.ErrorSound == 0) {
+            PlaySound(ErrorSoundNumber);
+        }
+        return Outcome::Continue;
+    }
+
+    // A right click ends the list as the key it stands for, when it stands for one.
+    Outcome OnRightButton() {
+        if (Caller.RightClickCode == 0 && Caller.RightClickChar == 0) {
+            return Outcome::Continue;
+        }
+        Caller.KeyCode = Caller.RightClickCode;
+        Caller.KeyChar = Caller.RightClickChar;
+        return Outcome::End;
+    }
+
+    // The chosen entry, the empty first entry back, the background back.
+    void Finish() {
+        Caller.Selection = static_cast<int16_t>(L.Current);
+        if (None) {
+            Items[0].clear();
+        }
+        HideMouse();
+        L.Restored = SaveUnder;
+        if (SaveUnder) {
+            // The hit tests use Option as their first hot spot; with it left nonzero the
+            // restore would keep the block, one more for every list ended after a click.
+            Own.Option = 0;
+            RestoreRect(Own);
+            Caller.ListSignature = 0;
+        }
+        if (MouseWasVisible) {
+            ShowMouse();
+        }
+    }
 };
 
 }  // namespace
 
 void SetListWindow(UiContext& ctx, int top, int left, int bottom, int right, int shadowSide) {
-    ctx.Row = static_cast<int16_t>(top);
-    ctx.Column = static_cast<int16_t>(left);
-    ctx.LastRow = static_cast<int16_t>(bottom);
-    ctx.LastColumn = static_cast<int16_t>(right);
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = static_cast<int16_t>(shadowSide);
-    ctx.TextColor = 31;
-    ctx.HighlightColor = 78;
-    ApplyMonoOverride(ctx);
+    ctx.HighlightColor = BarColor;
+    SetWindow(ctx, Window{
+                       .Top = static_cast<int16_t>(top),
+                       .Left = static_cast<int16_t>(left),
+                       .Bottom = static_cast<int16_t>(bottom),
+                       .Right = static_cast<int16_t>(right),
+                       .ShadowColor = ListShadowColor,
+                       .ShadowSide = static_cast<int16_t>(shadowSide),
+                   });
 }
 
 uint16_t ListCrc(std::span<const std::string> items, int count) {
@@ -261,150 +457,26 @@ uint16_t ListCrc(std::span<const std::string> items, int count) {
 
 void PickList(UiContext& ctx, std::span<std::string> items, std::span<int16_t> marks,
               std::span<const std::string> exitKeys) {
-    std::string noneStorage;
-    ListRun run{ctx, ctx, items, marks};
-    Layout& L = run.L;
-
-    int count = 0;
+    ListRun run(ctx, items, marks);
     int longest = 0;
-    while (static_cast<size_t>(count) < items.size() &&
-           !items[static_cast<size_t>(count)].empty()) {
-        longest = std::max(longest, static_cast<int>(items[static_cast<size_t>(count)].size()));
-        ++count;
+    if (!run.Begin(longest)) {
+        return;
     }
-    const auto signature = static_cast<int32_t>(ListCrc(items, count));
-    const bool none = count == 0;
-    if (none) {
-        // An empty list shows one entry " None", put back to empty when the list ends.
-        if (items.empty()) {
-            run.Items = std::span<std::string>(&noneStorage, 1);
-        }
-        run.Items[0] = NoEntries;
-        count = 1;
-        longest = ctx.LastColumn - ctx.Column;
-    }
-    L.Count = count;
-    run.Marking = !none && marks.size() == static_cast<size_t>(count);
-
-    const bool mouseWasVisible = MouseVisible() != 0;
-    HideMouse();
-    const bool saveUnder = ctx.NoSaveUnder == 0;
-    if (saveUnder) {
-        run.Own.SaveSegment = 0;
-        run.Own.SaveOffset = 0;
-        run.Own.Option = 0;
-        run.Own.Relocate = 0;
-        if (SaveRect(run.Own) < 0) {
-            Beep();
-            if (none) {
-                run.Items[0].clear();
-            }
-            return;
-        }
-    }
+    Layout& L = run.L;
     // The signature alone is not enough: an empty list's signature is 0, the value a
     // restoring call leaves behind.
-    if (signature != ctx.ListSignature || L.Restored) {
+    if (run.Signature != ctx.ListSignature || L.Restored) {
         run.LayOut(longest);
-        ctx.ListSignature = signature;
+        ctx.ListSignature = run.Signature;
     }
     L.Current = std::clamp(L.Current, 1, L.Count);
     ShowMouse();
-
     std::string key;
-    bool chosenByClick = false;
-    int toggledThisPress = 0;
-    bool markChanged = false;
-    for (;;) {
-        run.Display(markChanged);
-        markChanged = false;
+    do {
+        run.Display();
         ReadEvent(ctx, key);
-        if (ctx.LeftButton == 0) {
-            toggledThisPress = 0;
-            if (chosenByClick) {
-                break;
-            }
-        }
-        if (ctx.KeyCode == 0 && ctx.KeyChar == 0 && ctx.LeftButton == 0 && ctx.RightButton == 0 &&
-            key.empty()) {
-            continue;
-        }
-        if (ctx.LeftButton != 0) {
-            run.Own.KeyCode = ctx.KeyCode;
-            run.Own.KeyChar = ctx.KeyChar;
-            run.Own.Option = 1;
-            run.Own.LastHotSpot = static_cast<int16_t>(L.Spots.size());
-            const int hit = HitTest(L.Spots, run.Own);
-            const int slots = L.Visible;
-            const bool onBar = L.BarKind >= 0 && hit == slots + 1;
-            if (hit >= 1 && hit <= slots) {
-                const int entry = L.FirstVisible + hit - 1;
-                if (entry <= L.LastVisible) {
-                    L.Current = entry;
-                    if (run.Marking) {
-                        if (toggledThisPress != entry) {
-                            run.ToggleMark(entry);
-                            toggledThisPress = entry;
-                            markChanged = true;
-                        }
-                    } else {
-                        chosenByClick = true;
-                    }
-                }
-            } else if (onBar) {
-                int position = L.Current;
-                UiContext bar = run.Own;
-                bar.LeftButton = 1;
-                ScrollBar(bar, L.BarKind, L.Count, position);
-                L.Current = position;
-            } else if (hit == 0 && ctx.ClickOutsideExits != 0) {
-                break;
-            }
-            continue;
-        }
-        if (ctx.RightButton != 0) {
-            if (ctx.RightClickCode != 0 || ctx.RightClickChar != 0) {
-                ctx.KeyCode = ctx.RightClickCode;
-                ctx.KeyChar = ctx.RightClickChar;
-                break;
-            }
-            continue;
-        }
-        if (FindKey(exitKeys, key, EmptyKey::MatchesEmptyEntry) != 0) {
-            break;
-        }
-        bool valid = true;
-        if (ctx.KeyChar == 0 || (ctx.KeyChar == 224 && ctx.KeyCode != 0)) {
-            valid = run.MoveByKey(ctx.KeyCode);
-        } else if (ctx.KeyCode == ScanSpace) {
-            if (run.Marking) {
-                run.ToggleMark(L.Current);
-                markChanged = true;
-            }
-        } else {
-            valid = false;
-        }
-        if (!valid && ctx.ErrorSound == 0) {
-            PlaySound(ErrorSoundNumber);
-        }
-    }
-
-    ctx.Selection = static_cast<int16_t>(L.Current);
-    if (none) {
-        run.Items[0].clear();
-    }
-    HideMouse();
-    L.Restored = saveUnder;
-    if (saveUnder) {
-        // The hit tests above use Option as their first hot spot; with it left nonzero the
-        // restore would keep the block, one more for every list ended after a click.
-        run.Own.Option = 0;
-        RestoreRect(run.Own);
-        ctx.ListSignature = 0;
-    }
-    if (mouseWasVisible) {
-        ShowMouse();
-    }
+    } while (run.OnEvent(key, exitKeys) == Outcome::Continue);
+    run.Finish();
 }
 
 }  // namespace zentavo

@@ -1,6 +1,7 @@
 #include "ui/popups.h"
 
 #include "platform/keys.h"
+#include "ui/event_view.h"
 
 namespace zentavo {
 
@@ -28,22 +29,17 @@ void OpenNotepad(UiContext& ctx) {
 }
 
 bool OpenHotKeyTool(UiContext& ctx) {
-    if (ctx.KeyChar != 0 && ctx.KeyChar != 25) {
+    const EventView event(ctx);
+    if (event.IsHotKey(ScanF1)) {
+        OpenCalculator(ctx);
+    } else if (event.IsHotKey(ScanF2)) {
+        OpenCalendar(ctx, 0);
+    } else if (event.IsHotKey(ScanF3)) {
+        OpenNotepad(ctx);
+    } else {
         return false;
     }
-    switch (ctx.KeyCode) {
-        case ScanF1:
-            OpenCalculator(ctx);
-            return true;
-        case ScanF2:
-            OpenCalendar(ctx, 0);
-            return true;
-        case ScanF3:
-            OpenNotepad(ctx);
-            return true;
-        default:
-            return false;
-    }
+    return true;
 }
 
 }  // namespace zentavo

@@ -20,9 +20,9 @@ void OpenCalculator(UiContext& ctx);
 void OpenCalendar(UiContext& ctx, int dateFlag);
 // F3: the notepad over the screen.
 void OpenNotepad(UiContext& ctx);
-// Opens the tool that the last event names: F1, F2 or F3 (KeyChar 0), or a click on its
-// status-line label once MapStatusClick has turned it into that key (KeyChar 25). True
-// when a tool was opened.
+// Opens the tool that the last event names: F1, F2 or F3, or a click on its status-line
+// label once MapStatusClick has turned it into that key (EventView::IsHotKey). True when a
+// tool was opened.
 bool OpenHotKeyTool(UiContext& ctx);
 
 }  // namespace zentavo

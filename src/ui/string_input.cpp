@@ -19,6 +19,9 @@ namespace zentavo {
 
 namespace {
 
+// The block that stands in for the cursor where there is no text cursor (code page 437).
+constexpr char FullBlock = '\xDB', LowerHalfBlock = '\xDC';
+
 bool IsDelimiter(char ch) {
     return ch == ' ' || ch == '.' || ch == '\\' || ch == '/' || ch == '"' || ch == '\0';
 }
@@ -198,8 +201,8 @@ class FieldEditor {
         }
         // Graphics modes have no text cursor: a blinking block stands in for it.
         if (ctx_.VideoMode > 3 && ctx_.VideoMode != 7) {
-            const char block = static_cast<char>(insert_ ? 220 : 219);
-            PrintAtColor(std::string_view(&block, 1), row_, cursorCol, ctx_.TextColor | 128);
+            const char block = insert_ ? LowerHalfBlock : FullBlock;
+            PrintAtColor(std::string_view(&block, 1), row_, cursorCol, ctx_.TextColor | Blink);
         }
     }
 
@@ -228,7 +231,7 @@ class FieldEditor {
 
     void Key() {
         const auto ch = static_cast<uint8_t>(ctx_.KeyChar);
-        if (ch >= 32) {
+        if (ch >= CharSpace) {
             Type(ch);
             return;
         }

@@ -18,6 +18,9 @@ struct UiContext {
     int16_t KeyChar = 0;  // character code (0 for extended keys); mouse row with a button
     int16_t LeftButton = 0;
     int16_t RightButton = 0;
+    // A mouse wheel notch read by the last event: -1 up, 1 down, 0 none. Only screens that
+    // scroll read it; to every other screen the event is one where nothing happened.
+    int16_t Wheel = 0;
     int16_t RightClickChar = 27;  // Esc, character
     int16_t RightClickCode = 1;   // and scan code
 
@@ -81,11 +84,14 @@ struct UiContext {
     int16_t MaxLength = 0;
 };
 
+// Values of ExitGuard: armed while the main menu list runs, shown once the confirmation has
+// been answered No, 1 in the other lists, off elsewhere.
+inline constexpr int16_t ExitGuardOff = 0, ExitGuardList = 1, ExitGuardArmed = 7,
+                         ExitGuardShown = -7;
+
 // State the toolkit shares across all screens for the whole run.
 struct UiShared {
-    // 7 while the main menu list is armed for the exit confirmation, -7 once the
-    // confirmation has been shown, 0 otherwise.
-    int16_t ExitGuard = 0;
+    int16_t ExitGuard = ExitGuardOff;
     bool MonoOverride = false;
     // Printer port 1-4 of every print-out, chosen on the command line.
     int16_t PrinterPort = 1;
@@ -94,7 +100,7 @@ struct UiShared {
     bool MouseShown = false;
     // True when the last event read was not a key: the next read may wait for input.
     bool LastReadIdle = false;
-    // Looks at every event while ExitGuard is 7; installed by the shell.
+    // Looks at every event while ExitGuard is ExitGuardArmed; installed by the shell.
     void (*ConfirmExit)(UiContext& ctx, std::string& keyString) = nullptr;
 };
 

@@ -158,7 +158,7 @@ std::string Monkey::Context() {
                       std::to_string(report_.Events) + ", last menu entry " +
                       std::to_string(Shell().LastChoice);
     const int choice = Shell().LastChoice;
-    if (choice >= 1 && choice <= MenuEntryCount) {
+    if (choice >= 1 && choice <= MenuEntryCount()) {
         out += " (" + Shell().MenuItems[static_cast<size_t>(choice - 1)] + ")";
     }
     out += AtMainMenu() ? ", at the main menu" : ", in a screen";
@@ -251,7 +251,7 @@ void Monkey::Open() {
     if (how <= 70) {
         // Entries in shuffled rounds, so a short run still opens every one of them.
         if (deck_.empty()) {
-            for (int e = 1; e <= MenuEntryCount; ++e) {
+            for (int e = 1; e <= MenuEntryCount(); ++e) {
                 deck_.push_back(e);
             }
             std::shuffle(deck_.begin(), deck_.end(), random_);

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "shell/shell_state.h"
+#include "shell/main_menu.h"
 
 namespace zentavo::testing {
 
@@ -38,7 +39,8 @@ struct MonkeyReport {
     long long Saves = 0;              // schedules saved from the schedule list
     long long KeysWhileHeld = 0;      // keys typed between a press and its release
     long long RawReports = 0;         // mouse reports sent as terminal bytes
-    std::array<long long, MenuEntryCount + 1> Opened{};  // menu entries opened (from 1)
+    // Menu entries opened, counted from 1 (as many as the menu has).
+    std::vector<long long> Opened = std::vector<long long>(static_cast<size_t>(MenuEntryCount()) + 1);
     std::string Failure;                                 // empty when every check held
 };
 

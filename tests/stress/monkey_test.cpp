@@ -43,7 +43,7 @@ TEST(Monkey, SeededRunKeepsEveryInvariantAndVisitsEveryEntry) {
         ASSERT_EQ(report.Failure, "") << "seed " << seed;
         EXPECT_GE(report.Events, options.Events);
         EXPECT_GT(report.EscRuns, 50) << "seed " << seed;
-        for (int entry = 1; entry <= MenuEntryCount; ++entry) {
+        for (int entry = 1; entry <= MenuEntryCount(); ++entry) {
             EXPECT_GT(report.Opened[static_cast<size_t>(entry)], 0)
                 << "entry " << entry << " never opened, seed " << seed;
         }
