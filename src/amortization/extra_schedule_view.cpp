@@ -12,7 +12,6 @@
 #include "ui/main_screen.h"
 #include "ui/palette.h"
 #include "ui/popups.h"
-#include "ui/save_file.h"
 #include "ui/screen_text.h"
 #include "ui/status_line.h"
 #include "ui/window.h"
@@ -64,7 +63,7 @@ void DrawSummary(UiContext& ctx, const ExtraScheduleData& data) {
 }
 
 // One action of the list's function keys; false for any other ending, which leaves the list.
-bool RunListKey(UiContext& ctx, ExtraScheduleData& data, uint8_t scan) {
+bool RunListKey(UiContext& ctx, ExtraScheduleData& data, uint8_t scan, std::string& notice) {
     // F1-F3 open their tools as everywhere.
     if (OpenHotKeyTool(ctx))
         return true;
@@ -73,15 +72,16 @@ bool RunListKey(UiContext& ctx, ExtraScheduleData& data, uint8_t scan) {
             EditTitles(ctx);
             return true;
         case ScanF5:
-            PrintSchedule(ctx, data.Lines, ExtraPageTop(data.Loan, data.Schedule));
+            notice = PrintPages(ctx, ExtraPageTop(data.Loan, data.Schedule), data.Lines);
             return true;
         case ScanF6:
-            SaveSchedule(ctx, data.Lines, ExtraPageTop(data.Loan, data.Schedule), DefaultFileName);
+            notice =
+                SavePages(ctx, ExtraPageTop(data.Loan, data.Schedule), data.Lines, DefaultFileName);
             return true;
         case ScanF7:
-            SaveToFile(ctx, {DefaultFileName, ".CSV", [&data] {
-                                 return ExtraScheduleCsv(data.Schedule, CsvDates::MonthYear);
-                             }});
+            notice = SaveScheduleCsv(ctx, DefaultFileName, [&data] {
+                return ExtraScheduleCsv(data.Schedule, CsvDates::MonthYear);
+            });
             return true;
         case ScanF8:
             data.Subtotals = !data.Subtotals;
@@ -98,8 +98,9 @@ void ShowExtraSchedule(UiContext& ctx, const ExtraPaymentLoan& loan,
                        const ExtraSchedule& schedule) {
     ExtraScheduleData data{loan, schedule, true, ExtraScheduleLines(schedule, true)};
     DrawSummary(ctx, data);
-    RunScheduleList(ctx, data.Lines, ListLine,
-                    [&](uint8_t scan) { return RunListKey(ctx, data, scan); });
+    RunScheduleList(ctx, data.Lines, ListLine, [&](uint8_t scan, std::string& notice) {
+        return RunListKey(ctx, data, scan, notice);
+    });
 }
 
 }  // namespace zentavo

@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "ui/event_view.h"
 #include "ui/events.h"
+#include "ui/message_box.h"
 #include "ui/palette.h"
 #include "ui/pick_list.h"
 
@@ -29,11 +30,15 @@ void SetScheduleListWindow(UiContext& ctx) {
 }  // namespace
 
 void RunScheduleList(UiContext& ctx, std::vector<std::string>& lines, const StatusLine& keys,
-                     const std::function<bool(uint8_t scan)>& act) {
+                     const std::function<bool(uint8_t scan, std::string& notice)>& act) {
     const std::vector<std::string> exitKeys = ListExitKeys(keys);
     int16_t selection = 1;
+    std::string notice;
     for (;;) {
         DrawStatusKeys(ctx, keys);
+        if (!notice.empty())
+            ShowNotice(notice);
+        notice.clear();
         SetScheduleListWindow(ctx);
         ctx.Selection = selection;
         PickList(ctx, lines, {}, exitKeys);
@@ -54,7 +59,7 @@ void RunScheduleList(UiContext& ctx, std::vector<std::string>& lines, const Stat
         // The action sees the key it stands for, as if it had been pressed.
         ctx.KeyCode = scan;
         ctx.KeyChar = CharExtended;
-        if (!act(scan))
+        if (!act(scan, notice))
             return;
         selection = static_cast<int16_t>(
             std::clamp<int>(selection, 1, std::max<int>(1, static_cast<int>(lines.size()))));

@@ -1,45 +1,92 @@
 #include "amortization/schedule_output.h"
 
+#include <string_view>
+
 #include "amortization/report_titles.h"
+#include "amortization/schedule_pages.h"
 #include "platform/platform.h"
+#include "ui/message_box.h"
 #include "ui/palette.h"
-#include "ui/save_file.h"
+#include "ui/save_dialog.h"
+#include "ui/save_rect.h"
 #include "ui/screen_text.h"
 #include "ui/window.h"
 
 namespace zentavo {
+namespace {
 
-void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines, const PageTop& top) {
-    const WindowGuard notice(ctx, Window{.Top = 15,
-                                         .Left = 32,
-                                         .Bottom = 17,
-                                         .Right = 48,
-                                         .Frame = FrameSolid,
-                                         .FrameColor = WindowColor,
-                                         .TextColor = PromptColor,
-                                         .ShadowColor = WindowShadowColor,
-                                         .ShadowSide = ShadowUpperRight,
-                                         .Save = SaveUnder::WholeScreen});
-    PrintText(ctx, 16, 35, "Printing...");
+constexpr std::string_view AmortizationFileName = "ZTAMORTZ";
+
+constexpr Window PrintingBox = {.Top = 15,
+                                .Left = 32,
+                                .Bottom = 17,
+                                .Right = 48,
+                                .Frame = FrameSolid,
+                                .FrameColor = WindowColor,
+                                .TextColor = PromptColor,
+                                .ShadowColor = WindowShadowColor,
+                                .ShadowSide = ShadowUpperRight,
+                                .Title = {16, 35, "Printing..."}};
+
+PageTop PagesTop(const ShownSchedule& schedule) {
+    return AmortizationPageTop(schedule.Summary, schedule.Monthly, schedule.Text.Columns);
+}
+
+std::string PageCount(size_t lines) {
+    const size_t pages = (lines + LinesPerPage - 1) / LinesPerPage;
+    return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
+}  // namespace
+
+std::string PrintPages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines) {
+    SaveScreen();
+    OpenWindow(ctx, PrintingBox);
     // The printer may take a while to accept the bytes; the notice shows meanwhile.
     Sys().Present();
-    Sys().PrintBytes(Ui().PrinterPort, PrinterText(PageHeader(RunTitles(), top), lines));
+    const ByteBuffer bytes = PrinterText(PageHeader(RunTitles(), top), lines);
+    PrintResult result{PrintOutcome::Failed, "There is not enough memory for it."};
+    if (bytes.Ok())
+        result = Sys().PrintBytes(Ui().PrinterPort, bytes.View());
+    RestoreScreen();
+    const std::string pages = PageCount(lines.size());
+    switch (result.Outcome) {
+        case PrintOutcome::Sent:
+            return "Sent " + pages + " to the printer";
+        case PrintOutcome::Background:
+            return "Sending " + pages + " to the printer: the spooler goes on in the background";
+        case PrintOutcome::Failed:
+            break;
+    }
+    ShowProblem(ctx, "Cannot print", result.Reason);
+    return {};
 }
 
-void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                   const SummaryTexts& summary, bool monthly) {
-    PrintSchedule(ctx, lines, AmortizationPageTop(summary, monthly));
+std::string SavePages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines,
+                      std::string_view proposedName) {
+    SaveScreen();
+    const SaveRequest request = {.Extension = ".ZT", .ProposedName = proposedName, .Bytes = [&] {
+                                     return FileText(PageHeader(RunTitles(), top), lines);
+                                 }};
+    const std::string fileName = SaveFile(ctx, request);
+    RestoreScreen();
+    return fileName.empty() ? std::string() : SavedNotice(fileName);
 }
 
-void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines, const PageTop& top,
-                  std::string_view defaultName) {
-    SaveToFile(ctx,
-               {defaultName, ".ZT", [&] { return FileText(PageHeader(RunTitles(), top), lines); }});
+std::string SaveScheduleCsv(UiContext& ctx, std::string_view proposedName,
+                            const std::function<std::string()>& csv) {
+    SaveScreen();
+    std::string notice = SaveCsv(ctx, proposedName, csv);
+    RestoreScreen();
+    return notice;
 }
 
-void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                  const SummaryTexts& summary, bool monthly) {
-    SaveSchedule(ctx, lines, AmortizationPageTop(summary, monthly), AmortizationFileName);
+std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+    return PrintPages(ctx, PagesTop(schedule), schedule.Text.Lines);
+}
+
+std::string SaveSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+    return SavePages(ctx, PagesTop(schedule), schedule.Text.Lines, AmortizationFileName);
 }
 
 }  // namespace zentavo

@@ -1,29 +1,34 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "amortization/schedule_lines.h"
 #include "amortization/schedule_pages.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
 
-// F5 in a schedule list: the pages (titles, summary, headings and the lines as they stand)
-// go to the printer port of the command line, with "Printing..." shown meanwhile.
-void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines, const PageTop& top);
-void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                   const SummaryTexts& summary, bool monthly);
+// F5 in the schedule list: the pages (titles, summary, headings and the lines as they stand)
+// go to the printer port of the command line, with "Printing..." shown meanwhile. Returns the
+// notice for the list's bottom row ("Sent 2 pages to the printer"); a job that could not be
+// handed over says why in a box ("Cannot print") and returns no notice.
+std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule);
 
-// F6 in a schedule list: asks for a base name (proposing `defaultName`) and writes the same
-// pages as NAME.ZT in the current directory, through the save every list shares (SaveToFile).
-void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines, const PageTop& top,
-                  std::string_view defaultName);
-void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
-                  const SummaryTexts& summary, bool monthly);
+// F6 in the schedule list: the save dialog (ui/save_dialog.h) writes the same pages as
+// NAME.ZT in the current directory. Returns the notice for the list's bottom row ("Saved
+// LOAN.ZT"), empty when nothing was saved. The screen is put back afterwards.
+std::string SaveSchedule(UiContext& ctx, const ShownSchedule& schedule);
 
-// The name the amortization schedule's saves propose.
-inline constexpr std::string_view AmortizationFileName = "ZTAMORTZ";
+// The same for any schedule list: its lines under the titles and `top` on every page, saved
+// under a name that starts as `proposedName`.
+std::string PrintPages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines);
+std::string SavePages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines,
+                      std::string_view proposedName);
+
+// F7: the list as NAME.CSV (the save dialog of F6), with the screen put back afterwards.
+std::string SaveScheduleCsv(UiContext& ctx, std::string_view proposedName,
+                            const std::function<std::string()>& csv);
 
 }  // namespace zentavo

@@ -16,22 +16,15 @@
 #include "ui/draw_box.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
+#include "ui/message_box.h"
 #include "ui/pick_list.h"
 #include "ui/popups.h"
-#include "ui/save_file.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
 #include "ui/status_line.h"
 
 namespace zentavo {
 namespace {
-
-struct ScheduleData {
-    ScheduleTable Table;
-    std::vector<std::string> Lines;
-    SummaryTexts Summary;
-    bool Monthly = false;
-};
 
 void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
     ctx.Row = static_cast<int16_t>(row);
@@ -41,11 +34,16 @@ void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view 
     PrintAt(ctx, text);
 }
 
+void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
+    const std::array<std::string, 2> headings = ScheduleHeadings(columns);
+    Print(ctx, 8, 2, InfoColor, headings[0]);
+    Print(ctx, 9, 2, InfoColor, headings[1]);
+}
+
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ClearBand(ctx, 1);
     Print(ctx, 5, 10, WorkingColor, "Working ...");
-    Print(ctx, 8, 2, InfoColor, ScheduleHeading1);
-    Print(ctx, 9, 2, InfoColor, ScheduleHeading2);
+    DrawHeadings(ctx, StandardColumns);
     ctx.Row = 1;
     ctx.Column = 35;
     ctx.LastRow = 6;
@@ -97,13 +95,15 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
 }
 
 // One action of the list's function keys; false for any other, which leaves the list.
-bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency, uint8_t scan) {
+// `notice` gets what the bottom row is to say until the next key (a print or a save).
+bool RunListKey(UiContext& ctx, ShownSchedule& data, const ScheduleTable& table,
+                std::string_view frequency, uint8_t scan, std::string& notice) {
     switch (scan) {
         case ScanF1:
             OpenCalculator(ctx);
             return true;
         case ScanF2:
-            RelabelFromCalendar(ctx, data.Lines, frequency);
+            RelabelFromCalendar(ctx, data.Text.Lines, frequency);
             return true;
         case ScanF3:
             OpenNotepad(ctx);
@@ -112,14 +112,14 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency, 
             EditTitles(ctx);
             return true;
         case ScanF5:
-            PrintSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            notice = PrintSchedule(ctx, data);
             return true;
         case ScanF6:
-            SaveSchedule(ctx, data.Lines, data.Summary, data.Monthly);
+            notice = SaveSchedule(ctx, data);
             return true;
         case ScanF7:
-            SaveToFile(ctx, {AmortizationFileName, ".CSV",
-                             [&] { return ScheduleCsv(data.Table, data.Lines); }});
+            notice = SaveScheduleCsv(ctx, "ZTAMORTZ",
+                                     [&] { return ScheduleCsv(table, data.Text.Lines); });
             return true;
         default:
             return false;
@@ -128,9 +128,9 @@ bool RunListKey(UiContext& ctx, ScheduleData& data, std::string_view frequency, 
 
 }  // namespace
 
-void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
+bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_view frequency) {
     const int payments = static_cast<int>(values.Payments);
-    ScheduleData data;
+    ShownSchedule data;
     data.Monthly = values.Monthly;
     data.Summary =
         MakeSummaryTexts(values.Principal, values.Rate, payments, values.Payment, values.Monthly);
@@ -138,15 +138,16 @@ void ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     Sys().Present();
     const std::optional<ScheduleTable> table =
         ComputeSchedule(values.Principal, values.Rate, payments, values.Payment);
-    if (!table.has_value()) {
-        Beep();
-        return;
-    }
-    data.Table = *table;
-    data.Lines = BuildScheduleLines(data.Table);
+    if (!table.has_value())
+        return false;
+    data.Text = BuildScheduleText(*table);
+    if (data.Text.Columns != StandardColumns)
+        DrawHeadings(ctx, data.Text.Columns);
     Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
-    RunScheduleList(ctx, data.Lines, ListLine,
-                    [&](uint8_t scan) { return RunListKey(ctx, data, frequency, scan); });
+    RunScheduleList(ctx, data.Text.Lines, ListLine, [&](uint8_t scan, std::string& notice) {
+        return RunListKey(ctx, data, *table, frequency, scan, notice);
+    });
+    return true;
 }
 
 }  // namespace zentavo

@@ -11,8 +11,11 @@
 #include "platform/keys.h"
 #include "ui/event_view.h"
 #include "ui/events.h"
+#include "ui/main_screen.h"
+#include "ui/message_box.h"
 #include "ui/pick_list.h"
-#include "ui/save_file.h"
+#include "ui/save_dialog.h"
+#include "ui/save_rect.h"
 #include "ui/status_line.h"
 
 namespace zentavo {
@@ -66,8 +69,13 @@ void ShowScheduleList(UiContext& ctx, const std::vector<DepreciationYear>& years
     ctx.Selection = 1;
     const std::array<std::string, 3> exitKeys = {
         KeyString(ScanEsc, CharEsc), KeyString(0, CharEnter), KeyString(ScanF7, CharExtended)};
+    std::string notice;
     for (;;) {
+        DrawStatusLine(ctx, false);
         DrawStatusKeys(ctx, CsvLine);
+        if (!notice.empty())
+            ShowNotice(notice);
+        notice.clear();
         SetListWindow(ctx, 9, 9, 23, 55);
         ctx.NoSaveUnder = 0;
         // A click outside ends the list, whatever the screen before left in the record: one
@@ -79,7 +87,9 @@ void ShowScheduleList(UiContext& ctx, const std::vector<DepreciationYear>& years
         const bool csv = event.IsExtended(ScanF7) ||
                          (event.OnRow(StatusRow) && StatusKeyAt(CsvLine, event.Column()) == ScanF7);
         if (csv) {
-            SaveToFile(ctx, {"ZTDEPREC", ".CSV", [&] { return DepreciationCsv(years); }});
+            SaveScreen();
+            notice = SaveCsv(ctx, "ZTDEPREC", [&] { return DepreciationCsv(years); });
+            RestoreScreen();
             continue;
         }
         if (event.OnRow(StatusRow) || event.IsChar(CharEsc))

@@ -85,6 +85,15 @@ TEST(DepreciationSchedule, WorkedSchedulesAndTheirTotals) {
     }
 }
 
+// The widest amounts the fields allow (a cost of ten digits, a salvage value of -999999)
+// still leave a blank between the two amounts of a year line: 9,999,999,999 - (-999,999).
+TEST(DepreciationSchedule, WidestAmountsStayApart) {
+    const auto years = DepreciationSchedule(Method::StraightLine, 9999999999.0, -999999.0, 1);
+    const std::vector<std::string> items = DepreciationListItems(years);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[2], "  1 $9,999,999,999.00 10,000,999,998.00");
+}
+
 TEST(DepreciationSchedule, CsvHoldsTheYearsWithoutRuleOrTotal) {
     // Double-declining balance, 1000 down to 100 over 5 years (the worked example): the fifth
     // year is cut to 29.60 so the total stays 900.
@@ -227,6 +236,11 @@ TEST_F(DepreciationScreens, F7SavesTheYearsAsCsv) {
     const std::string expected =
         "Year,Book Value,Annual Deprec.\n1,1000.00,300.00\n2,700.00,300.00\n3,400.00,300.00\n";
     sys.SetMouseButtons(2);
+    // The list names the key on the bottom row.
+    sys.Type("1000").Press("Enter").Type("100").Press("Enter").Type("3").Press("Enter");
+    EXPECT_FALSE(Open(StraightLineScreen));
+    EXPECT_EQ(sys.Text(25, 64, 8), "F7 - CSV");
+    EXPECT_EQ(sys.Attr(25, 64), 32);
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "click on the label" : "the key");
         std::filesystem::remove("ZTDEPREC.CSV");
@@ -237,10 +251,9 @@ TEST_F(DepreciationScreens, F7SavesTheYearsAsCsv) {
             sys.Press("F7");
         sys.Press("Enter");
         EXPECT_FALSE(Open(StraightLineScreen));
-        // Back in the list, which names the key on the bottom row.
+        // Back in the list, the bottom row saying so until the next key.
         EXPECT_EQ(sys.Text(12, 11, 39), "  1         $1,000.00           $300.00");
-        EXPECT_EQ(sys.Text(25, 64, 8), "F7 - CSV");
-        EXPECT_EQ(sys.Attr(25, 64), 32);
+        EXPECT_EQ(sys.Text(25, 2, 19), "Saved ZTDEPREC.CSV ");
         std::ifstream file("ZTDEPREC.CSV", std::ios::binary);
         std::ostringstream csv;
         csv << file.rdbuf();

@@ -40,8 +40,9 @@ struct MonkeyReport {
     long long KeysWhileHeld = 0;      // keys typed between a press and its release
     long long RawReports = 0;         // mouse reports sent as terminal bytes
     // Menu entries opened, counted from 1 (as many as the menu has).
-    std::vector<long long> Opened = std::vector<long long>(static_cast<size_t>(MenuEntryCount()) + 1);
-    std::string Failure;                                 // empty when every check held
+    std::vector<long long> Opened =
+        std::vector<long long>(static_cast<size_t>(MenuEntryCount()) + 1);
+    std::string Failure;  // empty when every check held
 };
 
 // Runs the whole program headless from the main menu under random keys, clicks and drags,
