@@ -12,7 +12,6 @@
 #include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/form_input.h"
-#include "ui/form_screen.h"
 #include "ui/palette.h"
 #include "ui/popups.h"
 #include "ui/screen_text.h"
@@ -39,10 +38,17 @@ constexpr Window OffsetBox = {
     .Title = {14, 43, "Days to Add or Subtract"},
 };
 
-// Under the box: why an offset was refused.
-constexpr ReasonLine OffsetReason = {18, 40, 29};
+// Under the box, on the backdrop: why an offset was refused.
+constexpr int RefusalRow = 18, RefusalColumn = 40, RefusalWidth = 29;
 constexpr std::string_view OffsetRangeText = "Enter -32000 to 32000, not 0";
 constexpr std::string_view NoDateText = "No calendar date that far off";
+
+// The refusal line; an empty text gives the backdrop back.
+void ShowRefusal(std::string_view text) {
+    std::string line(text);
+    line.resize(RefusalWidth, ' ');
+    PrintAtColor(line, RefusalRow, RefusalColumn, text.empty() ? BackdropColor : StatusColor);
+}
 
 // Today's date on the calendar with its key help; the picked date, or none after Esc.
 std::optional<DateParts> PickDate(UiContext& ctx) {
@@ -127,7 +133,7 @@ void DateCalculations(UiContext& ctx) {
     std::string_view refusal;
     for (;;) {
         OpenWindow(ctx, OffsetBox);
-        ShowReason(OffsetReason, refusal);
+        ShowRefusal(refusal);
         if (!ReadOffset(ctx, offset) || offset.find_first_not_of(' ') == std::string::npos) {
             return;
         }
