@@ -15,8 +15,6 @@
 namespace zentavo {
 namespace {
 
-constexpr std::string_view AmortizationFileName = "ZTAMORTZ";
-
 constexpr Window PrintingBox = {.Top = 15,
                                 .Left = 32,
                                 .Bottom = 17,

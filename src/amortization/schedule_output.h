@@ -10,6 +10,9 @@
 
 namespace zentavo {
 
+// The name the amortization schedule's saves propose.
+inline constexpr std::string_view AmortizationFileName = "ZTAMORTZ";
+
 // F5 in the schedule list: the pages (titles, summary, headings and the lines as they stand)
 // go to the printer port of the command line, with "Printing..." shown meanwhile. Returns the
 // notice for the list's bottom row ("Sent 2 pages to the printer"); a job that could not be

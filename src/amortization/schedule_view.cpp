@@ -118,7 +118,7 @@ bool RunListKey(UiContext& ctx, ShownSchedule& data, const ScheduleTable& table,
             notice = SaveSchedule(ctx, data);
             return true;
         case ScanF7:
-            notice = SaveScheduleCsv(ctx, "ZTAMORTZ",
+            notice = SaveScheduleCsv(ctx, AmortizationFileName,
                                      [&] { return ScheduleCsv(table, data.Text.Lines); });
             return true;
         default:
