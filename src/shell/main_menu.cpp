@@ -8,6 +8,7 @@
 #include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
+#include "calculators/finance_screens.h"
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
@@ -78,6 +79,11 @@ constexpr MenuEntry MenuEntries[] = {
     {"Calendar", OpenTodaysCalendar, ScanF2},
     {"Calculator", OpenCalculator, ScanF1},
     {"NotePad", OpenNotepad, ScanF3},
+    {"Time Value of Money (Solve Any One)", TimeValueOfMoneyScreen},
+    {"Effective and Nominal Interest Rates", InterestRateConversionScreen},
+    {"Net Present Value and IRR (Cash Flows)", CashFlowScreen},
+    {"Dated Cash Flows (XNPV and XIRR)", DatedCashFlowScreen},
+    {"Bond Price and Yield", BondScreen},
     {"Loan with Extra Payments", ExtraPaymentScreen},
 };
 

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
-
-#include "shell/main_menu.h"
 
 namespace zentavo::testing {
 
@@ -28,21 +26,19 @@ struct MonkeyOptions {
 
 // What a run saw.
 struct MonkeyReport {
-    long long Events = 0;             // input items delivered
-    long long Actions = 0;            // keys, clicks, drags
-    long long Episodes = 0;           // stretches between two returns to the main menu
-    long long EscRuns = 0;            // Esc runs that reached the exit question and went back
-    long long Restarts = 0;           // runs ended by a Y in the exit question
-    long long MaxPolls = 0;           // most polls seen between two waits
-    int MaxEscapes = 0;               // most Esc keys one Esc run needed
-    long long ToolKeysInScreens = 0;  // F1-F6 and Alt-F sent outside the main menu
-    long long Saves = 0;              // schedules saved from the schedule list
-    long long KeysWhileHeld = 0;      // keys typed between a press and its release
-    long long RawReports = 0;         // mouse reports sent as terminal bytes
-    // Menu entries opened, counted from 1 (as many as the menu has).
-    std::vector<long long> Opened =
-        std::vector<long long>(static_cast<size_t>(MenuEntryCount()) + 1);
-    std::string Failure;  // empty when every check held
+    long long Events = 0;                // input items delivered
+    long long Actions = 0;               // keys, clicks, drags
+    long long Episodes = 0;              // stretches between two returns to the main menu
+    long long EscRuns = 0;               // Esc runs that reached the exit question and went back
+    long long Restarts = 0;              // runs ended by a Y in the exit question
+    long long MaxPolls = 0;              // most polls seen between two waits
+    int MaxEscapes = 0;                  // most Esc keys one Esc run needed
+    long long ToolKeysInScreens = 0;     // F1-F6 and Alt-F sent outside the main menu
+    long long Saves = 0;                 // schedules saved from the schedule list
+    long long KeysWhileHeld = 0;         // keys typed between a press and its release
+    long long RawReports = 0;            // mouse reports sent as terminal bytes
+    std::map<size_t, long long> Opened;  // menu entries opened, by number (the menu grows)
+    std::string Failure;                 // empty when every check held
 };
 
 // Runs the whole program headless from the main menu under random keys, clicks and drags,
