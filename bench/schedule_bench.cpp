@@ -30,7 +30,7 @@ void RunSchedule(benchmark::State& state, AmortizationValues values) {
     for (auto _ : state) {
         const std::optional<ScheduleTable> table =
             ComputeSchedule(values.Principal, values.Rate, payments, values.Payment);
-        std::vector<std::string> lines = BuildScheduleLines(*table);
+        std::vector<std::string> lines = BuildScheduleText(*table).Lines;
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["Periods"] = payments;

@@ -66,21 +66,34 @@ std::string MonthYear(const std::optional<DateParts>& date) {
     return text;
 }
 
-std::string PlainAmount(double value) {
+namespace {
+
+// Appends the amount as PlainAmount writes it.
+void AppendAmount(std::string& text, double value) {
     // The schedule's amounts are whole cents, so the cents count is exact and the digits are
     // those the pictures would show; written directly, the longest schedule's CSV takes a
     // fraction of the time the picture formatter needs.
     const double cents = std::round(value * 100.0);
-    if (!(std::fabs(cents) < 1e17))
-        return Trimmed(FormatPicture(NumberText(value), PlainPicture));
+    if (!(std::fabs(cents) < 1e17)) {
+        text += Trimmed(FormatPicture(NumberText(value), PlainPicture));
+        return;
+    }
     const long long whole = std::llabs(static_cast<long long>(cents));
     char digits[32];
     char* end = std::to_chars(digits, digits + sizeof digits, whole / 100).ptr;
     *end++ = '.';
     *end++ = static_cast<char>('0' + whole % 100 / 10);
     *end++ = static_cast<char>('0' + whole % 10);
-    std::string text = cents < 0 ? "-" : "";
+    if (cents < 0)
+        text += '-';
     text.append(digits, end);
+}
+
+}  // namespace
+
+std::string PlainAmount(double value) {
+    std::string text;
+    AppendAmount(text, value);
     return text;
 }
 
@@ -111,13 +124,20 @@ std::vector<std::string> ExtraScheduleLines(const ExtraSchedule& schedule, bool 
 }
 
 std::string ExtraScheduleCsv(const ExtraSchedule& schedule, CsvDates dates) {
+    // Numbers and dates never need quotes, so the rows are written straight into one text.
     std::string text = CsvRow(ExtraCsvHeader());
+    text.reserve(text.size() + schedule.Rows.size() * 80);
     for (const ExtraPaymentRow& row : schedule.Rows) {
-        text += CsvRow({std::to_string(row.Number),
-                        dates == CsvDates::Iso ? IsoDate(row.Date) : Trimmed(MonthYear(row.Date)),
-                        PlainAmount(row.Payment), PlainAmount(row.Extra), PlainAmount(row.Interest),
-                        PlainAmount(row.Principal), PlainAmount(row.Balance),
-                        PlainAmount(row.CumulativeInterest)});
+        char number[16];
+        text.append(number, std::to_chars(number, number + sizeof number, row.Number).ptr);
+        text += ',';
+        text += dates == CsvDates::Iso ? IsoDate(row.Date) : Trimmed(MonthYear(row.Date));
+        for (double amount : {row.Payment, row.Extra, row.Interest, row.Principal, row.Balance,
+                              row.CumulativeInterest}) {
+            text += ',';
+            AppendAmount(text, amount);
+        }
+        text += '\n';
     }
     return text;
 }

@@ -26,8 +26,8 @@ constexpr Window PrintingBox = {.Top = 15,
                                 .ShadowSide = ShadowUpperRight,
                                 .Title = {16, 35, "Printing..."}};
 
-std::vector<std::string> PagesHeader(const ShownSchedule& schedule) {
-    return PageHeader(RunTitles(), schedule.Summary, schedule.Monthly, schedule.Text.Columns);
+PageTop PagesTop(const ShownSchedule& schedule) {
+    return AmortizationPageTop(schedule.Summary, schedule.Monthly, schedule.Text.Columns);
 }
 
 std::string PageCount(size_t lines) {
@@ -37,17 +37,17 @@ std::string PageCount(size_t lines) {
 
 }  // namespace
 
-std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+std::string PrintPages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines) {
     SaveScreen();
     OpenWindow(ctx, PrintingBox);
     // The printer may take a while to accept the bytes; the notice shows meanwhile.
     Sys().Present();
-    const ByteBuffer bytes = PrinterText(PagesHeader(schedule), schedule.Text.Lines);
+    const ByteBuffer bytes = PrinterText(PageHeader(RunTitles(), top), lines);
     PrintResult result{PrintOutcome::Failed, "There is not enough memory for it."};
     if (bytes.Ok())
         result = Sys().PrintBytes(Ui().PrinterPort, bytes.View());
     RestoreScreen();
-    const std::string pages = PageCount(schedule.Text.Lines.size());
+    const std::string pages = PageCount(lines.size());
     switch (result.Outcome) {
         case PrintOutcome::Sent:
             return "Sent " + pages + " to the printer";
@@ -60,14 +60,31 @@ std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
     return {};
 }
 
-std::string SaveSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+std::string SavePages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines,
+                      std::string_view proposedName) {
     SaveScreen();
-    const SaveRequest request = {.Extension = ".ZT", .Bytes = [&] {
-                                     return FileText(PagesHeader(schedule), schedule.Text.Lines);
+    const SaveRequest request = {.Extension = ".ZT", .ProposedName = proposedName, .Bytes = [&] {
+                                     return FileText(PageHeader(RunTitles(), top), lines);
                                  }};
     const std::string fileName = SaveFile(ctx, request);
     RestoreScreen();
     return fileName.empty() ? std::string() : SavedNotice(fileName);
+}
+
+std::string SaveScheduleCsv(UiContext& ctx, std::string_view proposedName,
+                            const std::function<std::string()>& csv) {
+    SaveScreen();
+    std::string notice = SaveCsv(ctx, proposedName, csv);
+    RestoreScreen();
+    return notice;
+}
+
+std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+    return PrintPages(ctx, PagesTop(schedule), schedule.Text.Lines);
+}
+
+std::string SaveSchedule(UiContext& ctx, const ShownSchedule& schedule) {
+    return SavePages(ctx, PagesTop(schedule), schedule.Text.Lines, AmortizationFileName);
 }
 
 }  // namespace zentavo

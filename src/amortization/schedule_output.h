@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "amortization/schedule_pages.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
+
+// The name the amortization schedule's saves propose.
+inline constexpr std::string_view AmortizationFileName = "ZTAMORTZ";
 
 // F5 in the schedule list: the pages (titles, summary, headings and the lines as they stand)
 // go to the printer port of the command line, with "Printing..." shown meanwhile. Returns the
@@ -18,5 +23,15 @@ std::string PrintSchedule(UiContext& ctx, const ShownSchedule& schedule);
 // NAME.ZT in the current directory. Returns the notice for the list's bottom row ("Saved
 // LOAN.ZT"), empty when nothing was saved. The screen is put back afterwards.
 std::string SaveSchedule(UiContext& ctx, const ShownSchedule& schedule);
+
+// The same for any schedule list: its lines under the titles and `top` on every page, saved
+// under a name that starts as `proposedName`.
+std::string PrintPages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines);
+std::string SavePages(UiContext& ctx, const PageTop& top, const std::vector<std::string>& lines,
+                      std::string_view proposedName);
+
+// F7: the list as NAME.CSV (the save dialog of F6), with the screen put back afterwards.
+std::string SaveScheduleCsv(UiContext& ctx, std::string_view proposedName,
+                            const std::function<std::string()>& csv);
 
 }  // namespace zentavo

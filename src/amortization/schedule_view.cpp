@@ -8,6 +8,7 @@
 #include "amortization/period_labels.h"
 #include "amortization/schedule.h"
 #include "amortization/schedule_lines.h"
+#include "amortization/schedule_list.h"
 #include "amortization/schedule_output.h"
 #include "amortization/titles_editor.h"
 #include "platform/keys.h"
@@ -20,6 +21,7 @@
 #include "ui/popups.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
+#include "ui/status_line.h"
 
 namespace zentavo {
 namespace {
@@ -63,42 +65,14 @@ void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     Print(ctx, 5, 37, WindowColor, summary.Payment);
 }
 
-void DrawListStatusLine(UiContext& ctx) {
-    Print(ctx, 25, 2, StatusColor,
-          "F1 Calculator    F2 Calendar    F3 Notepad    F4 Titles    F5 Print    F6 File");
-    constexpr std::array<int, 6> columns = {2, 19, 34, 48, 61, 73};
-    constexpr std::array<std::string_view, 6> labels = {"F1", "F2", "F3", "F4", "F5", "F6"};
-    for (size_t i = 0; i < columns.size(); ++i) {
-        PrintAtColor(labels[i], 25, columns[i], KeyLabelColor);
-    }
-}
-
-void SetScheduleListWindow(UiContext& ctx) {
-    SetListWindow(ctx, 10, 1, 23, 80, 3);
-    Ui().ExitGuard = 1;
-    ctx.NoSaveUnder = 0;
-    // A click above the list ends it like Enter; one on row 25 picks a function key.
-    ctx.ClickOutsideExits = -1;
-}
-
-std::vector<std::string> ListExitKeys() {
-    std::vector<std::string> keys = {KeyString(ScanEsc, 27), KeyString(ScanEnter, 13)};
-    for (uint8_t scan = ScanF1; scan <= ScanF6; ++scan) {
-        keys.push_back(KeyString(scan, 0));
-    }
-    return keys;
-}
-
-// The function key whose label covers a column of row 25.
-int16_t StatusKeyAt(int column) {
-    constexpr std::array<int, 6> firstColumns = {1, 19, 34, 48, 61, 73};
-    int16_t key = ScanF1;
-    for (size_t i = 1; i < firstColumns.size(); ++i) {
-        if (column >= firstColumns[i])
-            key = static_cast<int16_t>(ScanF1 + i);
-    }
-    return key;
-}
+// The bottom row: F1-F7, each name in the key colour, and the columns a click on it covers.
+constexpr StatusKey ListKeys[] = {
+    {2, "F1", "Calculator", ScanF1, 1, 16}, {17, "F2", "Calendar", ScanF2, 17, 29},
+    {30, "F3", "Notepad", ScanF3, 30, 41},  {42, "F4", "Titles", ScanF4, 42, 52},
+    {53, "F5", "Print", ScanF5, 53, 62},    {63, "F6", "File", ScanF6, 63, 71},
+    {72, "F7", "CSV", ScanF7, 72, 80},
+};
+constexpr StatusLine ListLine = {2, 79, ListKeys};
 
 // F2: the calendar picks the first period's month or year (day 15) or brings the numbers
 // back (day 1). Only Enter counts: a click outside the calendar may also leave a row number
@@ -120,11 +94,11 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
         RelabelPeriods(lines, ctx.Day, ctx.Month, ctx.Year, frequency);
 }
 
-// One action of the list's function keys; false for any other ending, which leaves the list.
+// One action of the list's function keys; false for any other, which leaves the list.
 // `notice` gets what the bottom row is to say until the next key (a print or a save).
-bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency,
-                std::string& notice) {
-    switch (ctx.KeyCode) {
+bool RunListKey(UiContext& ctx, ShownSchedule& data, const ScheduleTable& table,
+                std::string_view frequency, uint8_t scan, std::string& notice) {
+    switch (scan) {
         case ScanF1:
             OpenCalculator(ctx);
             return true;
@@ -143,33 +117,12 @@ bool RunListKey(UiContext& ctx, ShownSchedule& data, std::string_view frequency,
         case ScanF6:
             notice = SaveSchedule(ctx, data);
             return true;
+        case ScanF7:
+            notice = SaveScheduleCsv(ctx, AmortizationFileName,
+                                     [&] { return ScheduleCsv(table, data.Text.Lines); });
+            return true;
         default:
             return false;
-    }
-}
-
-void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
-    const std::vector<std::string> exitKeys = ListExitKeys();
-    int16_t selection = 1;
-    std::string notice;
-    for (;;) {
-        DrawListStatusLine(ctx);
-        if (!notice.empty())
-            ShowNotice(notice);
-        notice.clear();
-        SetScheduleListWindow(ctx);
-        ctx.Selection = selection;
-        PickList(ctx, data.Text.Lines, {}, exitKeys);
-        selection = ctx.Selection;
-        WaitButtonsUp();
-        if (ctx.KeyChar >= 1 && ctx.KeyChar <= 24)
-            continue;
-        if (ctx.KeyChar == 25)
-            ctx.KeyCode = StatusKeyAt(ctx.KeyCode);
-        else if (ctx.KeyChar != 0)
-            return;
-        if (!RunListKey(ctx, data, frequency, notice))
-            return;
     }
 }
 
@@ -191,7 +144,9 @@ bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     if (data.Text.Columns != StandardColumns)
         DrawHeadings(ctx, data.Text.Columns);
     Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
-    RunList(ctx, data, frequency);
+    RunScheduleList(ctx, data.Text.Lines, ListLine, [&](uint8_t scan, std::string& notice) {
+        return RunListKey(ctx, data, *table, frequency, scan, notice);
+    });
     return true;
 }
 

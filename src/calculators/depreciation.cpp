@@ -9,8 +9,14 @@
 #include "calculators/depreciation_schedule.h"
 #include "calculators/field_limits.h"
 #include "platform/keys.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
+#include "ui/main_screen.h"
+#include "ui/message_box.h"
 #include "ui/pick_list.h"
+#include "ui/save_dialog.h"
+#include "ui/save_rect.h"
+#include "ui/status_line.h"
 
 namespace zentavo {
 
@@ -47,21 +53,48 @@ int LifeYears(const CalculatorInputs& in) {
     return static_cast<int>(std::nearbyint(in.Number(3)));
 }
 
+// F7 on the bottom row while the list is up, in the place the menu keeps for "ESC - Exit".
+constexpr StatusKey CsvKey[] = {{64, "F7", "- CSV", ScanF7, 64, 79}};
+constexpr StatusLine CsvLine = {64, 79, CsvKey};
+
 // The list window: rows 9-23, columns 9-55 (13 lines show at a time). Enter and clicks
-// inside keep it up; Esc, a right click or a click on the status line close it.
-void ShowScheduleList(UiContext& ctx, std::vector<std::string> items) {
+// inside keep it up; F7 (or a click on its label) saves the years as NAME.CSV; Esc, a right
+// click or another click on the status line close it.
+void ShowScheduleList(UiContext& ctx, const std::vector<DepreciationYear>& years) {
+    std::vector<std::string> items = DepreciationListItems(years);
     items.emplace_back();  // the list ends at its first empty text
-    SetListWindow(ctx, 9, 9, 23, 55);
     UiShared& ui = Ui();
     const int16_t exitGuard = ui.ExitGuard;
     ui.ExitGuard = 1;
-    ctx.NoSaveUnder = 0;
     ctx.Selection = 1;
-    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, 27), KeyString(0, 13)};
-    do {
+    const std::array<std::string, 3> exitKeys = {
+        KeyString(ScanEsc, CharEsc), KeyString(0, CharEnter), KeyString(ScanF7, CharExtended)};
+    std::string notice;
+    for (;;) {
+        DrawStatusLine(ctx, false);
+        DrawStatusKeys(ctx, CsvLine);
+        if (!notice.empty())
+            ShowNotice(notice);
+        notice.clear();
+        SetListWindow(ctx, 9, 9, 23, 55);
+        ctx.NoSaveUnder = 0;
+        // A click outside ends the list, whatever the screen before left in the record: one
+        // on row 25 closes it (or saves, on the F7 label), one above it shows it again.
+        ctx.ClickOutsideExits = -1;
         PickList(ctx, items, {}, exitKeys);
         WaitButtonsUp();
-    } while (ctx.KeyChar < 25);
+        const EventView event(ctx);
+        const bool csv = event.IsExtended(ScanF7) ||
+                         (event.OnRow(StatusRow) && StatusKeyAt(CsvLine, event.Column()) == ScanF7);
+        if (csv) {
+            SaveScreen();
+            notice = SaveCsv(ctx, "ZTDEPREC", [&] { return DepreciationCsv(years); });
+            RestoreScreen();
+            continue;
+        }
+        if (event.OnRow(StatusRow) || event.IsChar(CharEsc))
+            break;
+    }
     ui.ExitGuard = exitGuard;
 }
 
@@ -75,7 +108,7 @@ bool ShowSchedule(UiContext& ctx, const CalculatorInputs& in, DepreciationMethod
         return false;
     }
     ctx.FillChar = ' ';
-    ShowScheduleList(ctx, DepreciationListItems(DepreciationSchedule(method, cost, salvage, life)));
+    ShowScheduleList(ctx, DepreciationSchedule(method, cost, salvage, life));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "amortization/amortization_screen.h"
+#include "amortization/extra_payment_screen.h"
 #include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
@@ -83,6 +84,7 @@ constexpr MenuEntry MenuEntries[] = {
     {"Net Present Value and IRR (Cash Flows)", CashFlowScreen},
     {"Dated Cash Flows (XNPV and XIRR)", DatedCashFlowScreen},
     {"Bond Price and Yield", BondScreen},
+    {"Loan with Extra Payments", ExtraPaymentScreen},
 };
 
 // The menu's window: rows 10-22, columns 3-47, room for the longest entry.

@@ -59,7 +59,10 @@ std::string FileNameProblem(std::string_view name, std::string& baseName) {
     std::string base;
     switch (CheckName(name, base, bad)) {
         case NameCheck::BadCharacter: {
-            const std::string which = bad == ' ' ? "a blank" : "\"" + std::string(1, bad) + "\"";
+            // Built by appending: `"\"" + text` sets off a false -Wrestrict in g++ 12 at -O3.
+            std::string which = "a blank";
+            if (bad != ' ')
+                which.assign(1, '"').append(1, bad).append(1, '"');
             return "A name holds letters, digits and !\"#$%&'()@^_`{} only, not " + which + ".";
         }
         case NameCheck::TooLong:

@@ -75,6 +75,18 @@ std::string SaveFile(UiContext& ctx, const SaveRequest& request) {
     }
 }
 
+std::string SaveCsv(UiContext& ctx, std::string_view proposedName,
+                    const std::function<std::string()>& csv) {
+    const SaveRequest request = {.Extension = ".CSV", .ProposedName = proposedName, .Bytes = [&] {
+                                     const std::string text = csv();
+                                     ByteBuffer bytes(text.size());
+                                     bytes.Append(text);
+                                     return bytes;
+                                 }};
+    const std::string fileName = SaveFile(ctx, request);
+    return fileName.empty() ? std::string() : SavedNotice(fileName);
+}
+
 std::string SavedNotice(std::string_view fileName) {
     return "Saved " + std::string(fileName);
 }

@@ -26,6 +26,12 @@ struct SaveRequest {
 // of the file saved, empty when none was. The caller puts the screen back.
 std::string SaveFile(UiContext& ctx, const SaveRequest& request);
 
+// F7 of a schedule list: the same dialog, writing `csv()` as NAME.CSV. Returns the notice for
+// the bottom row ("Saved NAME.CSV"), empty when nothing was saved. The caller puts the screen
+// back.
+std::string SaveCsv(UiContext& ctx, std::string_view proposedName,
+                    const std::function<std::string()>& csv);
+
 // The notice for the bottom row after a save: "Saved NAME.ZT".
 std::string SavedNotice(std::string_view fileName);
 

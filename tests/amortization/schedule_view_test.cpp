@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "amortization/amortization_fixture.h"
@@ -46,10 +49,37 @@ TEST_F(ScheduleViewTest, StatusLineClicksActAsTheirKeys) {
     EXPECT_EQ(notepadCalls, 1);
     EXPECT_FALSE(sys.Printed[1].empty());
     sys.Printed.clear();
+    // F6 File and F7 CSV open the same name box, each with its extension.
+    for (const auto& [column, extension] : {std::pair{66, ".ZT "}, std::pair{80, ".CSV"}}) {
+        TypeInputs("10000", "12", "12", "M", "");
+        sys.Click(25, column);
+        EXPECT_FALSE(RunScreen());
+        EXPECT_EQ(sys.Text(14, 10, 15), "[Save Copy As:]") << column;
+        EXPECT_EQ(sys.Text(15, 21, 4), extension) << column;
+    }
+}
+
+TEST_F(ScheduleViewTest, F7SavesTheListAsCsvWithItsLabels) {
+    // Relabelled from November 2026 (the calendar opens on 12-12-2026); the amounts of the
+    // worked example: 788.49 + 100.00 in period 1, 879.67 + 8.80 in period 12.
     TypeInputs("10000", "12", "12", "M", "");
-    sys.Click(25, 80);
+    sys.Press("F2").Press("PgUp").Press("Right").Press("Right").Press("Right").Press("Enter");
+    sys.Press("F7").Press("Enter");
     EXPECT_FALSE(RunScreen());
-    EXPECT_EQ(sys.Text(14, 10, 15), "[Save Copy As:]");
+    const std::string csv = FileBytes("ZTAMORTZ.CSV");
+    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
+              "Period,Towards Principal,Towards Interest,Cumulative Principal,"
+              "Cumulative Interest,Remaining Principal\n"
+              "Nov-26,788.49,100.00,788.49,100.00,9211.51\n");
+    EXPECT_NE(csv.find("\nOct-27,879.67,8.80,10000.00,661.86,0.00\n"), std::string::npos);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 13);
+    EXPECT_EQ(csv.find('\r'), std::string::npos);
+    // Esc in the name box writes nothing.
+    std::filesystem::remove("ZTAMORTZ.CSV");
+    TypeInputs("10000", "12", "12", "M", "");
+    sys.Press("F7").Press("Esc");
+    EXPECT_FALSE(RunScreen());
+    EXPECT_FALSE(std::filesystem::exists("ZTAMORTZ.CSV"));
 }
 
 struct RelabelCase {

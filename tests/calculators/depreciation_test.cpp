@@ -1,7 +1,11 @@
 #include "calculators/depreciation.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +225,48 @@ TEST_F(DepreciationScreens, TheListScrollsAndClosesOnAStatusLineClick) {
     sys.Click(25, 5);
     EXPECT_FALSE(Open(StraightLineScreen));
     EXPECT_EQ(sys.Text(10, 20, 26), "Straight-Line Depreciation");
+}
+
+TEST_F(DepreciationScreens, F7SavesTheYearsAsCsv) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::string scratch = (std::filesystem::temp_directory_path() / "deprecXXXXXX").string();
+    ASSERT_NE(mkdtemp(scratch.data()), nullptr);
+    std::filesystem::current_path(scratch);
+    // Straight-line, 1000 down to 100 over 3 years: 300.00 a year (the worked example).
+    const std::string expected =
+        "Year,Book Value,Annual Deprec.\n1,1000.00,300.00\n2,700.00,300.00\n3,400.00,300.00\n";
+    sys.SetMouseButtons(2);
+    // The list names the key on the bottom row.
+    sys.Type("1000").Press("Enter").Type("100").Press("Enter").Type("3").Press("Enter");
+    EXPECT_FALSE(Open(StraightLineScreen));
+    EXPECT_EQ(sys.Text(25, 64, 8), "F7 - CSV");
+    EXPECT_EQ(sys.Attr(25, 64), 32);
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click on the label" : "the key");
+        std::filesystem::remove("ZTDEPREC.CSV");
+        sys.Type("1000").Press("Enter").Type("100").Press("Enter").Type("3").Press("Enter");
+        if (byClick)
+            sys.Click(25, 66);
+        else
+            sys.Press("F7");
+        sys.Press("Enter");
+        EXPECT_FALSE(Open(StraightLineScreen));
+        // Back in the list, the bottom row saying so until the next key.
+        EXPECT_EQ(sys.Text(12, 11, 39), "  1         $1,000.00           $300.00");
+        EXPECT_EQ(sys.Text(25, 2, 19), "Saved ZTDEPREC.CSV ");
+        std::ifstream file("ZTDEPREC.CSV", std::ios::binary);
+        std::ostringstream csv;
+        csv << file.rdbuf();
+        EXPECT_EQ(csv.str(), expected);
+    }
+    // A click elsewhere on the bottom row closes the list and takes the label away with it.
+    sys.Type("1000").Press("Enter").Type("100").Press("Enter").Type("3").Press("Enter");
+    sys.Click(25, 5);
+    EXPECT_FALSE(Open(StraightLineScreen));
+    EXPECT_EQ(sys.Text(13, 20, 24), "Original Cost of Asset :");
+    EXPECT_EQ(sys.Text(25, 64, 8), std::string(8, ' '));
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(scratch);
 }
 
 TEST_F(DepreciationScreens, OnlyTheDecliningBalanceTitleTakesMonochromeColours) {

@@ -99,6 +99,7 @@ const GoldenCase Cases[] = {
     {"entry_23_calendar", Open(23)},
     {"entry_24_calculator", Open(24)},
     {"entry_25_notepad", Open(25)},
+    {"entry_31_loan_with_extra_payments", Open(31)},
     // Results, from cases worked out beside the calculators' own tests.
     {"amortization_schedule", Then(Open(2), Keys({"1", "0", "0", "0", "0", "Enter", "1", "2",
                                                   "Enter", "1", "2", "Enter", "Enter", "Enter"}))},
@@ -107,6 +108,8 @@ const GoldenCase Cases[] = {
     {"straight_line_solved", Solve(5, {"1000", "100", "3"})},
     {"double_declining_solved", Solve(6, {"1000", "100", "5"})},
     {"sum_of_years_digits_solved", Solve(7, {"1500", "0", "5"})},
+    {"loan_with_extra_payments_solved",
+     Solve(31, {"200000", "6.5", "360", "", "100", "1000", "6", "2027-01-01"})},
     {"future_value_equal_payments_solved", Solve(8, {"1000", "10", "2", "100", "Y"})},
     {"future_value_one_payment_solved", Solve(9, {"1000", "10", "2"})},
     {"payments_for_future_value_solved", Solve(10, {"1000", "12", "100", "m"})},
