@@ -7,13 +7,13 @@
 #include "amortization/schedule_pages.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/file_name.h"
 #include "ui/name_entry.h"
-#include "ui/save_rect.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
+#include "ui/window.h"
 
 namespace zentavo {
 namespace {
@@ -22,30 +22,36 @@ constexpr std::string_view DefaultBaseName = "ZTAMORTZ";
 constexpr int BaseNameLength = 8;
 constexpr std::string_view SavedExtension = ".ZT";
 
-void SetBox(UiContext& ctx, int top, int left, int bottom, int right) {
-    ctx.Row = static_cast<int16_t>(top);
-    ctx.Column = static_cast<int16_t>(left);
-    ctx.LastRow = static_cast<int16_t>(bottom);
-    ctx.LastColumn = static_cast<int16_t>(right);
-}
+constexpr Window NameBox = {
+    .Top = 14,
+    .Left = 7,
+    .Bottom = 16,
+    .Right = 28,
+    .Frame = FrameDouble,
+    .FrameColor = EditColor,
+    .TextColor = EditColor,
+    .ShadowColor = ListShadowColor,
+    .ShadowSide = ShadowLowerLeft,
+    .Title = {14, 10, "[Save Copy As:]"},
+    .Save = SaveUnder::WholeScreen,  // the failure box, if any, is drawn over it too
+};
 
-void Print(UiContext& ctx, int row, int column, std::string_view text) {
-    ctx.Row = static_cast<int16_t>(row);
-    ctx.Column = static_cast<int16_t>(column);
-    PrintAt(ctx, text);
-}
+constexpr Window PrintingNotice = {
+    .Top = 15,
+    .Left = 32,
+    .Bottom = 17,
+    .Right = 48,
+    .FrameColor = WindowColor,
+    .TextColor = PromptColor,
+    .ShadowColor = WindowShadowColor,
+    .ShadowSide = ShadowUpperRight,
+    .Title = {16, 35, "Printing..."},
+    .Save = SaveUnder::WholeScreen,
+};
 
 void DrawNameBox(UiContext& ctx) {
-    SetBox(ctx, 14, 7, 16, 28);
-    ctx.FrameStyle = 2;
-    ctx.FrameColor = 32;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 1;
-    ctx.TextColor = 32;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    Print(ctx, 14, 10, "[Save Copy As:]");
-    Print(ctx, 15, 21, SavedExtension);
+    OpenWindow(ctx, NameBox);
+    PrintText(ctx, 15, 21, SavedExtension);
 }
 
 // The file name for the typed answer, or empty when nothing is to be saved. The checks run in
@@ -63,7 +69,7 @@ std::string ChosenFileName(const UiContext& ctx, std::string_view answer) {
         return {};
     }
     baseName = baseName.substr(first, baseName.find_last_not_of(' ') - first + 1);
-    if (ctx.KeyChar != 13)
+    if (!EventView(ctx).IsChar(CharEnter))
         return {};
     return baseName + std::string(SavedExtension);
 }
@@ -74,17 +80,19 @@ void ShowSaveFailure(UiContext& ctx, std::string_view fileName, std::string_view
     const std::string_view second = reason.substr(0, 70);
     constexpr std::string_view third = "Press any key";
     const int width = static_cast<int>(std::max({first.size(), second.size(), third.size()}));
-    SetBox(ctx, 14, 7, 18, std::min(78, 7 + width + 3));
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 79;
-    ctx.ShadowColor = 8;
-    ctx.ShadowSide = 1;
-    ctx.TextColor = 79;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    Print(ctx, 15, 9, first);
-    Print(ctx, 16, 9, second);
-    Print(ctx, 17, 9, third);
+    OpenWindow(ctx, Window{
+                        .Top = 14,
+                        .Left = 7,
+                        .Bottom = 18,
+                        .Right = static_cast<int16_t>(std::min(78, 7 + width + 3)),
+                        .FrameColor = ErrorBoxColor,
+                        .TextColor = ErrorBoxColor,
+                        .ShadowColor = ListShadowColor,
+                        .ShadowSide = ShadowLowerLeft,
+                    });
+    PrintText(ctx, 15, 9, first);
+    PrintText(ctx, 16, 9, second);
+    PrintText(ctx, 17, 9, third);
     WaitForAnyKey(ctx);
 }
 
@@ -92,26 +100,15 @@ void ShowSaveFailure(UiContext& ctx, std::string_view fileName, std::string_view
 
 void PrintSchedule(UiContext& ctx, const std::vector<std::string>& lines,
                    const SummaryTexts& summary, bool monthly) {
-    SaveScreen();
-    SetBox(ctx, 15, 32, 17, 48);
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 1;
-    ctx.ShadowSide = 2;
-    ctx.TextColor = 30;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    Print(ctx, 16, 35, "Printing...");
+    const WindowGuard notice(ctx, PrintingNotice);
     // The printer may take a while to accept the bytes; the notice shows meanwhile.
     Sys().Present();
     Sys().PrintBytes(Ui().PrinterPort,
                      PrinterText(PageHeader(RunTitles(), summary, monthly), lines));
-    RestoreScreen();
 }
 
 void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
                   const SummaryTexts& summary, bool monthly) {
-    SaveScreen();
     DrawNameBox(ctx);
     std::string answer;
     NameEntry(ctx, DefaultBaseName, BaseNameLength, 15, 13, answer);
@@ -122,7 +119,7 @@ void SaveSchedule(UiContext& ctx, const std::vector<std::string>& lines,
         if (!ReplaceFile(fileName, bytes, reason))
             ShowSaveFailure(ctx, fileName, reason);
     }
-    RestoreScreen();
+    CloseWindow(NameBox);
 }
 
 }  // namespace zentavo

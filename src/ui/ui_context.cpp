@@ -54,6 +54,11 @@ void ApplyMonoColors(UiContext& ctx) {
     SetColors(ctx, MonoOverrideColors);
 }
 
+void SetTextColor(UiContext& ctx, int16_t color) {
+    ctx.TextColor = color;
+    ApplyMonoOverride(ctx);
+}
+
 void ApplyMonoOverride(UiContext& ctx) {
     if (Ui().MonoOverride) {
         ApplyMonoColors(ctx);

@@ -110,5 +110,8 @@ void ApplyMonoColors(UiContext& ctx);
 // ApplyMonoColors when the monochrome override is on: the step every screen takes after
 // setting its colours.
 void ApplyMonoOverride(UiContext& ctx);
+// TextColor := color, then the monochrome override: how a screen picks the colour of the
+// texts it prints next.
+void SetTextColor(UiContext& ctx, int16_t color);
 
 }  // namespace zentavo
