@@ -8,25 +8,27 @@
 #include "format/dates.h"
 #include "format/numeric_value.h"
 #include "platform/keys.h"
-#include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/form_input.h"
+#include "ui/form_screen.h"
 #include "ui/popups.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
+#include "ui/window.h"
 
 namespace zentavo {
 
 namespace {
 
-constexpr int LabelColor = 112;  // black on grey
-constexpr int DateColor = 113;   // blue on grey
+constexpr int16_t LabelColor = StatusColor;
+constexpr int16_t DateColor = InfoColor;
 constexpr int OffsetLimit = 32000;
 
 // Today's date on the calendar with its key help; the picked date, or none after Esc.
 std::optional<DateParts> PickDate(UiContext& ctx) {
     OpenCalendar(ctx, 0);
-    if (ctx.KeyChar == 27) {
+    if (EventView(ctx).IsChar(CharEsc)) {
         return std::nullopt;
     }
     return DateParts{ctx.Month, ctx.Day, ctx.Year};
@@ -38,27 +40,25 @@ std::string DateText(const DateParts& date) {
 
 // The box that asks for the offset, drawn afresh for every round.
 void DrawOffsetBox(UiContext& ctx) {
-    ctx.Row = 13;
-    ctx.LastRow = 16;
-    ctx.Column = 40;
-    ctx.LastColumn = 68;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = 31;
-    ctx.ShadowColor = 1;
-    ctx.ShadowSide = 2;
-    ctx.TextColor = 30;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
+    OpenWindow(ctx, Window{
+                        .Top = 13,
+                        .Left = 40,
+                        .Bottom = 16,
+                        .Right = 68,
+                        .FrameColor = WindowColor,
+                        .TextColor = PromptColor,
+                        .ShadowColor = WindowShadowColor,
+                        .ShadowSide = ShadowUpperRight,
+                    });
+    // Printed where it is without moving the record's position, which the form reads.
     PrintAtColor("Days to Add or Subtract", 14, 43, ctx.TextColor);
-    ctx.FieldColor = 32;
-    ctx.TextColor = 31;
-    ApplyMonoOverride(ctx);
+    SetFormColors(ctx);
 }
 
 // The typed offset, or none when the screen is to end (Esc, or beyond the limit). F1 and
 // F3 open their tools and come back to the field with its text kept.
 std::optional<double> ReadOffset(UiContext& ctx) {
-    const std::array<std::string, 4> exitKeys = {KeyString(ScanEsc, 27), KeyString(ScanF1, 0),
+    const std::array<std::string, 4> exitKeys = {KeyString(ScanEsc, CharEsc), KeyString(ScanF1, 0),
                                                  std::string(), KeyString(ScanF3, 0)};
     std::array<FormField, 1> fields{};
     fields[0].Row = 15;
@@ -71,10 +71,11 @@ std::optional<double> ReadOffset(UiContext& ctx) {
         ctx.KeyCode = 0;
         FormInput(ctx, fields, exitKeys);
         const double offset = NumericValue(fields[0].Value);
-        if (offset > OffsetLimit || offset < -OffsetLimit || ctx.KeyChar == 27) {
+        const EventView event(ctx);
+        if (offset > OffsetLimit || offset < -OffsetLimit || event.IsChar(CharEsc)) {
             return std::nullopt;
         }
-        if (ctx.KeyChar != 0) {
+        if (!event.IsChar(CharExtended)) {
             return offset;
         }
         if (ctx.KeyCode == ScanF1) {
@@ -150,11 +151,7 @@ void DaysBetweenDates(UiContext& ctx) {
     PrintAtColor("Total Number of Days", 12, 30, LabelColor);
     PrintAtColor(count, 13, 39, DateColor);
 
-    std::string key;
-    do {
-        ReadEvent(ctx, key);
-    } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
-    WaitButtonsUp();
+    WaitForAnyKey(ctx);
 }
 
 }  // namespace zentavo

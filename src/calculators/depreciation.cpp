@@ -9,6 +9,7 @@
 #include "calculators/depreciation_schedule.h"
 #include "calculators/field_limits.h"
 #include "platform/keys.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/pick_list.h"
 
@@ -54,14 +55,17 @@ void ShowScheduleList(UiContext& ctx, std::vector<std::string> items) {
     SetListWindow(ctx, 9, 9, 23, 55);
     UiShared& ui = Ui();
     const int16_t exitGuard = ui.ExitGuard;
-    ui.ExitGuard = 1;
+    ui.ExitGuard = ExitGuardList;
     ctx.NoSaveUnder = 0;
     ctx.Selection = 1;
-    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, 27), KeyString(0, 13)};
+    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, CharEsc),
+                                                 KeyString(ScanEnter, CharEnter)};
     do {
         PickList(ctx, items, {}, exitKeys);
         WaitButtonsUp();
-    } while (ctx.KeyChar < 25);
+        // Enter or a click above the status row goes back into the list (KeyChar holds the
+        // click's row); Esc and a click on row 25 close it.
+    } while (ctx.KeyChar < StatusRow);
     ui.ExitGuard = exitGuard;
 }
 
