@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build (g++) and the sanitizer build (clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer), then a short run of each fuzz target,
-# then the build a packager runs (plain cmake, Release) with the Debian package checked.
+# Builds and runs every test: the formatting of every tracked source file; the release build
+# (g++) and the sanitizer build (clang with AddressSanitizer and UndefinedBehaviorSanitizer),
+# which also holds the fuzz targets, run briefly; then the build a packager runs (plain cmake,
+# Release) with the Debian package checked. Any failure fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
+
+# Checked first, reported at the end, so one stray space does not hide the test results.
+echo "=== format (clang-format 14, tracked .cpp and .h files)"
+format_ok=1
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror || format_ok=0
+
 for preset in release asan; do
     echo "=== $preset"
     cmake --preset "$preset" >/dev/null
@@ -13,25 +20,22 @@ for preset in release asan; do
     ctest --preset "$preset" -j "$jobs"
 done
 
-echo "=== fuzz (short runs; scripts/fuzz.sh runs them long)"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+# The fuzz targets, built with the sanitizer build, for a few seconds each, as many at once as
+# there are cores (scripts/fuzz.sh runs the optimised ones long).
+echo "=== fuzz (short runs)"
 fuzz_seconds=${ZENTAVO_FUZZ_SECONDS:-10}
-failed=0
-ran=0
-for target in build/fuzz/*_fuzz; do
-    [ -x "$target" ] || continue
-    ran=$((ran + 1))
-    if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 >"$target.log" 2>&1; then
+fuzz_one() {
+    local target=$1 seconds=$2
+    if "$target" -max_total_time="$seconds" -print_final_stats=1 >"$target.log" 2>&1; then
         echo "$(basename "$target"): $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$target.log" | grep -o '[0-9]*$') runs, clean"
     else
-        echo "$(basename "$target"): FAILED"; tail -30 "$target.log"; failed=1
+        echo "$(basename "$target"): FAILED"; tail -30 "$target.log"; return 1
     fi
-done
-if ((ran == 0)); then
-    echo "no fuzz targets were built"; failed=1
-fi
-((failed == 0)) || exit 1
+}
+export -f fuzz_one
+targets=(build/asan/*_fuzz)
+[ -x "${targets[0]}" ] || { echo "no fuzz targets were built"; exit 1; }
+printf '%s\0' "${targets[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'fuzz_one "$@"' _ {} "$fuzz_seconds"
 
 # A packager's plain build, with warnings as errors as everywhere here: first without the
 # tests and with GoogleTest out of reach (the program must not need it), then with them; the
@@ -43,3 +47,8 @@ cmake --build build/packager -j "$jobs"
 cmake -S . -B build/packager -DZENTAVO_TESTS=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF >/dev/null
 cmake --build build/packager -j "$jobs"
 ctest --test-dir build/packager -j "$jobs" --output-on-failure
+
+if ((!format_ok)); then
+    echo "unformatted files (above): run clang-format-14 -i on them"
+    exit 1
+fi

@@ -9,7 +9,6 @@ namespace zentavo {
 
 namespace {
 
-
 // --- Present Value of Equal Future Payments. Input prompts end in column 46.
 
 constexpr ScreenText EqualPrompts[] = {

@@ -9,7 +9,6 @@ namespace {
 // Both screens: window rows 11-20, columns 4-60; prompts end in column 43, fields start in
 // column 46.
 
-
 // --- Treasury Bills Earnings.
 
 constexpr ScreenText EarningsPrompts[] = {

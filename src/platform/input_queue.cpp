@@ -15,18 +15,18 @@ void InputQueue::SetMouseInUse(bool on) {
 }
 
 void InputQueue::Push(const InputItem& item) {
-    if (item.What == InputItem::Kind::Mouse && !mouseInUse_) {
+    if (item.What != InputItem::Kind::Key && !mouseInUse_) {
         return;
     }
     items_.push_back(item);
 }
 
 void InputQueue::PushKey(const KeyEvent& key) {
-    Push(InputItem{InputItem::Kind::Key, key, {}});
+    Push(InputItem::ForKey(key));
 }
 
 void InputQueue::PushMouse(const MouseSample& mouse) {
-    Push(InputItem{InputItem::Kind::Mouse, {}, mouse});
+    Push(InputItem::ForMouse(mouse));
 }
 
 void InputQueue::TypeAhead(std::string_view chars) {
@@ -57,6 +57,19 @@ void InputQueue::ApplyMouseChanges(bool pastKeys) {
         }
         mouse_ = next;
     }
+}
+
+int InputQueue::TakeWheel() {
+    if (!typeAhead_.empty()) {
+        return 0;
+    }
+    ApplyMouseChanges(false);
+    if (!mouseSeen_ || items_.empty() || items_.front().What != InputItem::Kind::Wheel) {
+        return 0;
+    }
+    const int notch = items_.front().Wheel;
+    items_.pop_front();
+    return notch;
 }
 
 bool InputQueue::Ready() const {

@@ -19,10 +19,21 @@ struct MouseSample {
 
 // One decoded piece of input, in arrival order.
 struct InputItem {
-    enum class Kind : uint8_t { Key, Mouse };
+    enum class Kind : uint8_t { Key, Mouse, Wheel };
     Kind What = Kind::Key;
     KeyEvent Key{};
     MouseSample Mouse{};
+    int Wheel = 0;  // a wheel notch: -1 up (away from the user), 1 down
+
+    static InputItem ForKey(const KeyEvent& key) {
+        return InputItem{Kind::Key, key, {}, 0};
+    }
+    static InputItem ForMouse(const MouseSample& mouse) {
+        return InputItem{Kind::Mouse, {}, mouse, 0};
+    }
+    static InputItem ForWheel(int notch) {
+        return InputItem{Kind::Wheel, {}, {}, notch};
+    }
 };
 
 // Keeps what the terminal (or a test script) delivered in the order it arrived and hands it
@@ -52,6 +63,10 @@ class InputQueue {
     bool PeekKey(KeyEvent& key);
     bool TakeKey(KeyEvent& key);
     MouseSample SampleMouse();
+    // A wheel notch that is next in line (nothing before it unread): -1 up, 1 down, taken
+    // from the queue; 0 when the next thing is not a notch. A notch is no key: a key read
+    // stops at it, so it is read where it came among the keys.
+    int TakeWheel();
     // True when the next read finds something new: a key (nothing held), a mouse change,
     // typed-ahead text. With a button held, queued keys alone do not count: the loops that
     // follow a held button read only the mouse, and they must wait for it.

@@ -20,7 +20,7 @@ uint8_t Byte(std::string_view buf, size_t at) {
 }
 
 void Emit(std::vector<InputItem>& out, const KeyEvent& key) {
-    out.push_back(InputItem{InputItem::Kind::Key, key, {}});
+    out.push_back(InputItem::ForKey(key));
 }
 
 // Where an escape sequence ends: bytes 0x20-0x3F (parameters and intermediates) continue it,
@@ -347,7 +347,13 @@ KeyDecoder::Status KeyDecoder::DecodeSgrMouse(std::string_view sequence, size_t&
 void KeyDecoder::Mouse(int code, int col, int row, bool release, bool sgr,
                        std::vector<InputItem>& out) {
     if ((code & 64) != 0) {
-        return;  // the wheel: no such thing on the mouse the program knows
+        // The wheel: buttons 64 (up) and 65 (down), with or without Shift, Meta or Ctrl
+        // (4, 8, 16); a notch has no release, and the other wheel buttons are not read.
+        const int wheel = code & ~(4 | 8 | 16);
+        if (!release && (wheel == 64 || wheel == 65)) {
+            out.push_back(InputItem::ForWheel(wheel == 64 ? -1 : 1));
+        }
+        return;
     }
     bool inside = CellScreen::Contains(row, col);
     bool held = mouse_.Left || mouse_.Right;
@@ -378,7 +384,7 @@ void KeyDecoder::Mouse(int code, int col, int row, bool release, bool sgr,
     if (!inside) {
         if (release && next != mouse_) {
             mouse_ = next;
-            out.push_back(InputItem{InputItem::Kind::Mouse, {}, mouse_});
+            out.push_back(InputItem::ForMouse(mouse_));
         }
         return;
     }
@@ -388,7 +394,7 @@ void KeyDecoder::Mouse(int code, int col, int row, bool release, bool sgr,
         return;
     }
     mouse_ = next;
-    out.push_back(InputItem{InputItem::Kind::Mouse, {}, mouse_});
+    out.push_back(InputItem::ForMouse(mouse_));
 }
 
 // Inside a bracketed paste everything is text until the end marker: line breaks become one

@@ -134,6 +134,11 @@ KeyEvent KeyForByte(uint8_t byte) {
     if (byte == 127 || byte == 8) {
         return KeyEvent{ScanBackspace, 8, 0};
     }
+    // The keypad Enter sends a line feed on some terminals (tmux's for TERM=linux); Ctrl-J
+    // sends the same byte and has no use of its own here.
+    if (byte == '\n') {
+        return KeyForChar('\r');
+    }
     return KeyForChar(byte);
 }
 

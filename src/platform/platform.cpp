@@ -38,6 +38,13 @@ MouseSample Platform::SampleMouse() {
     return input_.SampleMouse();
 }
 
+int Platform::TakeWheel() {
+    if (input_.Empty()) {
+        ReadInput(0);
+    }
+    return input_.TakeWheel();
+}
+
 void Platform::WaitForInput() {
     Present();
     if (input_.Ready()) {

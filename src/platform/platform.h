@@ -93,6 +93,8 @@ class Platform {
         return mouseButtons_;
     }
     MouseSample SampleMouse();
+    // A wheel notch next in line: -1 up, 1 down, 0 none.
+    int TakeWheel();
     void SetMouseLimits(int top, int bottom, int left, int right) {
         input_.SetMouseLimits(top, bottom, left, right);
     }

@@ -114,7 +114,9 @@ void StartUp(std::string_view commandTail) {
     SetCursorPosition(1, 1);
     const CommandOptions options = ParseCommandTail(commandTail);
     Ui().PrinterPort = static_cast<int16_t>(options.PrinterPort);
-    Ui().MonoOverride = options.Mono;
+    // A display without colours gets the monochrome colours as option M gives them, so the
+    // highlight bar still stands out.
+    Ui().MonoOverride = options.Mono || Sys().Monochrome();
     RunTitles() = LoadReportTitles(TitlesFileName);
     shell.MenuItems.clear();
     for (const MenuEntry& entry : MenuEntries) {

@@ -10,6 +10,8 @@ namespace zentavo {
 
 // The bottom row, where the status line's labels are.
 inline constexpr int16_t StatusRow = 25;
+// Lines a list or a text moves for one notch of the mouse wheel.
+inline constexpr int WheelLines = 3;
 
 // A typed reading of the event fields of a UiContext. The record keeps a key as scan code
 // (KeyCode) and character (KeyChar), and a mouse press as its column (KeyCode) and row
@@ -61,6 +63,10 @@ class EventView {
     }
     bool Inside(const HotSpot& spot) const {
         return InsideHotSpot(spot, ctx_.KeyChar, ctx_.KeyCode);
+    }
+    // A wheel notch: -1 up, 1 down, 0 when the event is none.
+    int Wheel() const {
+        return ctx_.Wheel;
     }
     // Nothing happened: no key and no button.
     bool IsIdle() const {

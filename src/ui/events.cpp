@@ -46,8 +46,12 @@ void ReadEvent(UiContext& ctx, std::string& keyString) {
     ctx.KeyChar = 0;
     ctx.LeftButton = 0;
     ctx.RightButton = 0;
+    ctx.Wheel = 0;
     keyString.clear();
     int what = PollEvent(ctx);
+    if (what == PolledNothing && Sys().MouseButtons() != 0) {
+        ctx.Wheel = static_cast<int16_t>(Sys().TakeWheel());
+    }
     if (what == PolledKey) {
         KeyEvent key;
         Sys().TakeKey(key);

@@ -364,8 +364,8 @@ struct ListRun {
         }
     }
 
-    // One event, in the order of the tests: a finished click, nothing, the left button, the
-    // right button, an exit key, any other key.
+    // One event, in the order of the tests: a finished click, the wheel, nothing, the left
+    // button, the right button, an exit key, any other key.
     Outcome OnEvent(const std::string& key, std::span<const std::string> exitKeys) {
         const EventView event(Caller);
         if (!event.LeftPressed()) {
@@ -373,6 +373,13 @@ struct ListRun {
             if (ChosenByClick) {
                 return Outcome::End;
             }
+        }
+        if (const int notch = event.Wheel(); notch != 0) {
+            // The highlight follows the wheel as Up or Down would move it, quietly at an end.
+            for (int i = 0; i < WheelLines; ++i) {
+                MoveByKey(notch < 0 ? ScanUp : ScanDown);
+            }
+            return Outcome::Continue;
         }
         if (event.IsIdle() && key.empty()) {
             return Outcome::Continue;

@@ -18,6 +18,9 @@ struct UiContext {
     int16_t KeyChar = 0;  // character code (0 for extended keys); mouse row with a button
     int16_t LeftButton = 0;
     int16_t RightButton = 0;
+    // A mouse wheel notch read by the last event: -1 up, 1 down, 0 none. Only screens that
+    // scroll read it; to every other screen the event is one where nothing happened.
+    int16_t Wheel = 0;
     int16_t RightClickChar = 27;  // Esc, character
     int16_t RightClickCode = 1;   // and scan code
 

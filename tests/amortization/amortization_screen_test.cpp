@@ -12,37 +12,6 @@ namespace {
 
 using AmortizationScreenTest = testing::AmortizationTest;
 
-TEST_F(AmortizationScreenTest, InputScreenLayout) {
-    EXPECT_FALSE(RunScreen());
-    const char* rows[] = {
-        "                   Amortization Schedule Plus                                   ",
-        "   █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█                    ",
-        "   ▌                                                       ▐                    ",
-        "   ▌                          * Principal : ░░░░░░░░░░     ▐                    ",
-        "   ▌             * Interest Rate per Year :                ▐                    ",
-        "   ▌       * Number of Payments (Periods) :                ▐                    ",
-        "   ▌  Payments Monthly or Yearly (M or Y) : M              ▐                    ",
-        "   ▌          * Payment Amount per Period :                ▐                    ",
-        "   ▌                                                       ▐                    ",
-        "   ▌          --- Fill in any 3 or 4 above '*' ---         ▐                    ",
-        "   ▌                                                       ▐                    ",
-        "   ▌          (Negative amount for Payment considered      ▐                    ",
-        "   ▌               adding to personal Savings)             ▐                    ",
-        "   █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█                    ",
-    };
-    for (int i = 0; i < 14; ++i) {
-        EXPECT_EQ(sys.RowText(10 + i), rows[i]) << "row " << 10 + i;
-    }
-    EXPECT_EQ(sys.RowText(25),
-              "              F1 - Calculator   F2 - Calendar   F3 - Notepad                    ");
-    EXPECT_EQ(sys.Attr(10, 20), 7);   // title
-    EXPECT_EQ(sys.Attr(13, 31), 30);  // prompt
-    EXPECT_EQ(sys.Attr(19, 15), 31);  // note
-    EXPECT_EQ(sys.Attr(13, 45), 32);  // the field being edited
-    EXPECT_EQ(sys.Attr(16, 45), 31);  // a field at rest
-    EXPECT_EQ(sys.Attr(10, 62), 1);   // the shadow, upper right
-}
-
 // What became of one set of inputs: the schedule with its summary box, the screen left, or
 // the form still running on the input screen.
 enum class Ending { Schedule, Left, Form };

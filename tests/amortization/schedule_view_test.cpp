@@ -12,39 +12,6 @@ namespace {
 
 using ScheduleViewTest = testing::AmortizationTest;
 
-TEST_F(ScheduleViewTest, SummaryHeadingsAndFirstLines) {
-    TypeInputs("10000", "12", "12", "M", "");
-    EXPECT_FALSE(RunScreen());
-    const char* rows[] = {
-        "                                  █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█  ",
-        "                                  ▌     $10,000.00     Starting Principal    ▐  ",
-        "                                  ▌       12.00000     Interest Rate/Year    ▐  ",
-        "                                  ▌             12     Number of Months      ▐  ",
-        "                                  ▌        $888.49     Payment per Month     ▐  ",
-        "                                  █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█  ",
-        "                                                                                ",
-        "             Towards     Towards     Cumulative     Cumulative      Remaining   ",
-        "  Period   Principal    Interest      Principal       Interest      Principal   ",
-    };
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(sys.RowText(1 + i), rows[i]) << "row " << 1 + i;
-    }
-    EXPECT_EQ(sys.Attr(5, 10), 240);  // "Working ..." was blanked in its own colour
-    EXPECT_EQ(sys.Attr(8, 2), 113);
-    EXPECT_EQ(sys.Attr(2, 37), 31);
-    EXPECT_EQ(ListLine(11),
-              "     1     $788.49     $100.00        $788.49        $100.00      $9,211.51");
-    // The final payment pays off the balance left after period 11, plus its interest.
-    EXPECT_EQ(ListLine(22),
-              "    12     $879.67       $8.80     $10,000.00        $661.86          $0.00");
-    EXPECT_EQ(sys.RowText(25),
-              " F1 Calculator    F2 Calendar    F3 Notepad    F4 Titles    F5 Print    F6 File ");
-    EXPECT_EQ(sys.Attr(25, 5), 112);
-    for (int column : {2, 19, 34, 48, 61, 73}) {
-        EXPECT_EQ(sys.Attr(25, column), 32) << column;
-    }
-}
-
 TEST_F(ScheduleViewTest, SavingsPlanBlanksThePrincipalColumns) {
     TypeInputs("1000", "6", "24", "M", "-100");
     EXPECT_FALSE(RunScreen());

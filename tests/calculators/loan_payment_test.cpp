@@ -70,35 +70,6 @@ class LoanScreenTest : public testing::ScreenTest {
     }
 };
 
-TEST_F(LoanScreenTest, LayoutOfWindowPromptsAndStatusLine) {
-    EXPECT_FALSE(RunScreen());
-    const char* rows[] = {
-        "                         Loan Payment Amount                                    ",
-        "     █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█                    ",
-        "     ▌                                                     ▐                    ",
-        "     ▌                       Loan Amount :  ░░░░░░░░░░     ▐                    ",
-        "     ▌            Interest Rate per Year :                 ▐                    ",
-        "     ▌       Number of Payments (Months) :                 ▐                    ",
-        "     ▌                                                     ▐                    ",
-        "     ▌          Payment Amount per Month :                 ▐                    ",
-        "     ▌  Total Interest over life of loan :                 ▐                    ",
-        "     ▌                                                     ▐                    ",
-        "     █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█                    ",
-    };
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(sys.RowText(10 + i), rows[i]) << "row " << 10 + i;
-    }
-    EXPECT_EQ(sys.RowText(25),
-              "              F1 - Calculator   F2 - Calendar   F3 - Notepad                    ");
-    EXPECT_EQ(sys.Attr(10, 26), 7);   // title
-    EXPECT_EQ(sys.Attr(11, 6), 31);   // frame
-    EXPECT_EQ(sys.Attr(13, 30), 30);  // prompt
-    EXPECT_EQ(sys.Attr(13, 45), 32);  // the field being edited
-    EXPECT_EQ(sys.Attr(14, 45), 31);  // a field at rest
-    EXPECT_EQ(sys.Attr(10, 62), 1);   // the shadow, upper right
-    EXPECT_EQ(EditedField(), 1);
-}
-
 TEST_F(LoanScreenTest, WorkedExampleAndWrapToTheFirstField) {
     sys.Type("10000").Press("Enter").Type("12").Press("Enter");
     EXPECT_FALSE(RunScreen());

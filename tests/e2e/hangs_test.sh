@@ -76,6 +76,27 @@ for signal in TERM HUP; do
     stop_program
 done
 
+# --- An escape sequence split across two reads is one key however late the second read is:
+# the Esc arrives with a key whose handling keeps the program busy, the rest meanwhile.
+start_program "$ECHO"
+wait_for "Zentavo terminal test"
+tm send-keys -t test -l $'s\e'
+sleep 0.1
+tm send-keys -t test -l '[6~'
+wait_for "key 81/0/0"
+capture | grep -q "key 1/27/0" && fail "a split PgDn was read as Esc"
+capture | grep -q "/126/" && fail "a split PgDn typed a stray ~"
+# The rest of a sequence after the Esc was given out as a key is dropped, not typed.
+tm send-keys -t test -l $'\e'
+sleep 0.08
+tm send-keys -t test -l '[6~x'
+wait_for "key 45/120/0"
+capture | grep -q "key 1/27/0" || fail "Esc alone was not read as Esc"
+capture | grep -qE "/91/|/54/|/126/" && fail "the rest of a late sequence was typed"
+keys q
+[ "$(wait_exit)" = 0 ] || fail "split sequences: exit status"
+stop_program
+
 # --- The terminal going away ends the program, in a screen waiting for a held button too.
 start_program "$ZENTAVO"
 wait_for "Zentavo Users Manual"

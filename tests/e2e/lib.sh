@@ -1,8 +1,9 @@
 # Helpers for end-to-end runs of a program in a private tmux server (sourced by *_test.sh).
 #
-#   start_program CMD [ARGS...]  run CMD in an 80 x 25 pane (TERM=tmux-256color, no status
-#                                line, no escape delay); stty -a of the pane before CMD starts
-#                                is kept in $STTY_BEFORE; CMD's exit status goes to $WORK/status
+#   start_program CMD [ARGS...]  run CMD in an 80 x 25 pane (PANE_ROWS x PANE_COLS when set;
+#                                TERM=tmux-256color, no status line, no escape delay); stty -a
+#                                of the pane before CMD starts is kept in $STTY_BEFORE; CMD's
+#                                exit status goes to $WORK/status
 #   wait_for TEXT [SECONDS]      poll the pane until TEXT shows (fails after the timeout)
 #   wait_line TEXT [SECONDS]     the same for a whole line
 #   wait_gone TEXT [SECONDS]     poll until TEXT no longer shows
@@ -57,7 +58,7 @@ start_program() {
     # terminal) open after it ends.
     local quoted
     quoted=$(printf '%q ' "$@")
-    tm new-session -d -s test -x 80 -y 25 \
+    tm new-session -d -s test -x "${PANE_COLS:-80}" -y "${PANE_ROWS:-25}" \
         "ulimit -c 0; touch '$WORK/ready'; while [ ! -e '$WORK/go' ]; do sleep 0.02; done; $quoted; echo \$? > '$WORK/status'; exec sleep 100000"
     # tmux sets the new terminal's modes in the child it starts: read them once that ran.
     local i

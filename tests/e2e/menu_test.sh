@@ -28,6 +28,11 @@ wait_for "Zentavo Users Manual"
 wait_highlight "Zentavo Users Manual"
 keys Down
 wait_highlight "Amortization Schedule Plus"
+# The wheel (buttons 65 and 64) moves the bar three entries a notch.
+tm send-keys -t test -l $'\e[<65;10;14M'
+wait_highlight "Straight-Line Depreciation"
+tm send-keys -t test -l $'\e[<64;10;14M'
+wait_highlight "Amortization Schedule Plus"
 
 # A click on the status line's Esc label and a right click both ask before leaving.
 click 25 66

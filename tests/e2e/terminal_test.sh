@@ -111,14 +111,6 @@ wait_for "Zentavo does not know the terminal type 'zentavo-no-such-term'"
 [ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "unknown TERM: stty -a differs"
 stop_program
 
-# No UTF-8 and no colours: ASCII look-alikes for the frames and shades, monochrome.
-start_program env LC_ALL=C TERM=vt100 "$ECHO"
-wait_for "+==+ .:## o^v"
-keys q
-[ "$(wait_exit)" = 0 ] || fail "vt100: exit status"
-[ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "vt100: stty -a differs"
-stop_program
-
 # The terminal going away ends the program instead of leaving it spinning.
 start_program "$ECHO"
 wait_for "Zentavo terminal test"

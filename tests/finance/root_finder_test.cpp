@@ -11,6 +11,9 @@
 namespace zentavo {
 namespace {
 
+// A double NaN: the NAN macro is a float, and its promotion is a warning under clang.
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
 // Functions on which Newton's method alone fails: the search must fall back and stay bounded.
 TEST(FindRoot, FallsBackToBisectionAndGivesUpInBoundedTime) {
     int calls = 0;
@@ -44,7 +47,7 @@ TEST(FindRoot, FallsBackToBisectionAndGivesUpInBoundedTime) {
         {"not a number",
          [&](double) {
              ++calls;
-             return ValueAndSlope{NAN, NAN};
+             return ValueAndSlope{NotANumber, NotANumber};
          },
          0.5, std::nullopt},
     };
@@ -68,7 +71,7 @@ TEST(NoAnswerText, EveryReasonFitsOneLine) {
         EXPECT_LE(text.size(), 60u) << text;
     }
     EXPECT_FALSE(Checked(std::numeric_limits<double>::infinity()).Ok());
-    EXPECT_FALSE(Checked(NAN).Ok());
+    EXPECT_FALSE(Checked(NotANumber).Ok());
 }
 
 }  // namespace

@@ -90,6 +90,27 @@ TEST(InputQueue, MouseReportsAreDroppedWhileNoMouseIsInUse) {
     EXPECT_FALSE(queue.ButtonHeld());
 }
 
+// A notch is read where it came among the keys, is no key itself, and goes with the mouse.
+TEST(InputQueue, WheelNotchesKeepTheirPlaceAmongKeys) {
+    InputQueue queue;
+    queue.PushKey(KeyForChar('a'));
+    queue.Push(InputItem::ForWheel(1));
+    queue.PushKey(KeyForChar('b'));
+    queue.Push(InputItem::ForWheel(-1));
+    KeyEvent key;
+    EXPECT_EQ(queue.TakeWheel(), 0);  // the key comes first
+    ASSERT_TRUE(queue.TakeKey(key));
+    EXPECT_FALSE(queue.PeekKey(key));  // the notch stands before b
+    EXPECT_EQ(queue.TakeWheel(), 1);
+    ASSERT_TRUE(queue.TakeKey(key));
+    EXPECT_EQ(key.Char, 'b');
+    EXPECT_EQ(queue.TakeWheel(), -1);
+    EXPECT_TRUE(queue.Empty());
+    queue.SetMouseInUse(false);
+    queue.Push(InputItem::ForWheel(1));
+    EXPECT_TRUE(queue.Empty());
+}
+
 TEST(InputQueue, TypeAheadIsReadBeforeWaitingInput) {
     InputQueue queue;
     queue.PushKey(KeyForChar('x'));

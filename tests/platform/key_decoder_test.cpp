@@ -13,6 +13,9 @@ namespace zentavo {
 namespace {
 
 std::string Describe(const InputItem& item) {
+    if (item.What == InputItem::Kind::Wheel) {
+        return item.Wheel < 0 ? "wheel up" : "wheel down";
+    }
     if (item.What == InputItem::Kind::Mouse) {
         const MouseSample& m = item.Mouse;
         return "mouse " + std::to_string(m.Row) + "," + std::to_string(m.Column) +
@@ -24,12 +27,12 @@ std::string Describe(const InputItem& item) {
 
 // Expected items are written as key names ("F1", "a") or "mouse ROW,COL[ L][ R]".
 std::string Expect(const std::string& what) {
-    if (what.rfind("mouse", 0) == 0 || what.rfind("key ", 0) == 0) {
+    if (what.rfind("mouse", 0) == 0 || what.rfind("key ", 0) == 0 || what.rfind("wheel", 0) == 0) {
         return what;
     }
     KeyEvent key;
     EXPECT_TRUE(KeyByName(what, key)) << what;
-    return Describe(InputItem{InputItem::Kind::Key, key, {}});
+    return Describe(InputItem::ForKey(key));
 }
 
 struct Read {
@@ -114,7 +117,10 @@ TEST(KeyDecoder, EscapeTiming) {
 
 TEST(KeyDecoder, KeysTheScreensUse) {
     Check({
-        {"Enter and keypad Enter", {{"\r\x1bOM", 0}}, 0, {"Enter", "KeypadEnter"}},
+        {"Enter, keypad Enter, and the line feed some keypads send",
+         {{"\r\x1bOM\n", 0}},
+         0,
+         {"Enter", "KeypadEnter", "Enter"}},
         {"Backspace as DEL and as Ctrl-H", {{"\x7f\x08", 0}}, 0, {"Backspace", "Backspace"}},
         {"Tab and Shift-Tab, xterm and Linux console",
          {{"\t\x1b[Z\x1b\t", 0}},
@@ -238,10 +244,22 @@ TEST(KeyDecoder, MouseReports) {
          {{"\x1b[<0;10;5M\x1b[<32;90;30M\x1b[<0;90;30m", 0}},
          0,
          {"mouse 5,10 L", "mouse 5,10"}},
-        {"motion with no button, wheel and middle button ignored",
-         {{"\x1b[<35;3;3M\x1b[<64;3;3M\x1b[<1;3;3M", 0}},
+        {"motion with no button and middle button ignored",
+         {{"\x1b[<35;3;3M\x1b[<1;3;3M", 0}},
          0,
          {}},
+        // Buttons 64 and 65, also with Ctrl (16); 66 and 67 (sideways) and releases are not
+        // read; a notch between press and release leaves the button held.
+        {"wheel, SGR and X10",
+         {{"\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<80;3;3M\x1b[<66;3;3M\x1b[<64;3;3m" + X10(64, 3, 3) +
+               X10(65, 3, 3),
+           0}},
+         0,
+         {"wheel up", "wheel down", "wheel up", "wheel up", "wheel down"}},
+        {"wheel during a held button",
+         {{"\x1b[<0;5;5M\x1b[<65;5;5M\x1b[<0;5;5m", 0}},
+         0,
+         {"mouse 5,5 L", "wheel down", "mouse 5,5"}},
         {"release with nothing held is nothing", {{"\x1b[<0;3;3m" + X10(3, 3, 3), 0}}, 0, {}},
         {"malformed SGR report dropped", {{"\x1b[<0;3M\x1b[<0;;3Mz", 0}}, 0, {"z"}},
         {"control byte inside an X10 report", {{"\x1b[M\x01z", 0}}, 0, {"Ctrl-A", "z"}},
@@ -285,7 +303,7 @@ TEST(KeyDecoder, WaitMsSaysWhenSomethingSettles) {
 
 TEST(KeyTable, EveryEntryDecodesToItsKey) {
     for (const KeySequence& entry : KeySequences()) {
-        std::vector<std::string> expected = {Describe({InputItem::Kind::Key, entry.Key, {}})};
+        std::vector<std::string> expected = {Describe(InputItem::ForKey(entry.Key))};
         EXPECT_EQ(Decode({{std::string(entry.Bytes), 0}}, 0), expected)
             << "sequence " << entry.Bytes.substr(1);
         EXPECT_TRUE(IsDecodableKey(entry.Key));

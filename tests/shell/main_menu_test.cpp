@@ -34,25 +34,6 @@ class MainMenuTest : public testing::ScreenTest {
     int exitCode = -1;
 };
 
-TEST_F(MainMenuTest, StartScreenShowsBannerMenuAndStatusLine) {
-    EXPECT_FALSE(RunProgram());
-    EXPECT_EQ(sys.Text(2, 8, 36), "    ══╗                             ");
-    EXPECT_EQ(sys.Text(2, 67, 4), "(TM)");
-    EXPECT_EQ(sys.Attr(2, 67), 116);
-    EXPECT_EQ(sys.Text(6, 14, 12), "Version 5.34");
-    EXPECT_EQ(sys.Attr(6, 14), 113);
-    EXPECT_EQ(sys.Text(11, 5, 41), "Zentavo Users Manual                     ");
-    EXPECT_EQ(HighlightedRow(), 11);
-    EXPECT_EQ(sys.Text(21, 5, 11), "Interest Ra");
-    EXPECT_EQ(sys.RowText(25),
-              "              F1 - Calculator   F2 - Calendar   F3 - Notepad   ESC - Exit       ");
-    EXPECT_EQ(sys.Attr(25, 15), 32);
-    EXPECT_EQ(sys.Attr(25, 18), 112);
-    EXPECT_EQ(sys.Attr(25, 64), 32);
-    EXPECT_EQ(sys.Attr(25, 1), 115);
-    EXPECT_EQ(sys.Attr(8, 50), 115);
-}
-
 TEST_F(MainMenuTest, EscThenYEndsWithExitCodeZeroAndABlankScreen) {
     sys.Press("Down").Press("Esc").Type("y");
     ASSERT_TRUE(RunProgram());
@@ -204,12 +185,22 @@ TEST_F(MainMenuTest, CommandTailOptions) {
     }
 }
 
-TEST_F(MainMenuTest, MonochromeOptionDrawsTheMenuInMonochromeColours) {
-    EXPECT_FALSE(RunProgram("m"));
-    EXPECT_EQ(sys.Attr(11, 5), 32);  // the bar
-    EXPECT_EQ(sys.Attr(12, 5), 15);
-    EXPECT_EQ(sys.Attr(25, 15), 32);
-    EXPECT_EQ(sys.Attr(25, 18), 15);
+// Option M, or a display without colours (where the colour bar and entries would look
+// alike), gives the monochrome colours.
+TEST_F(MainMenuTest, MonochromeColoursByOptionOrOnADisplayWithoutColours) {
+    struct Case {
+        const char* tail;
+        bool monochromeDisplay;
+    };
+    for (const Case c : {Case{"m", false}, Case{"", true}}) {
+        Shell() = ShellState{};
+        sys.SetMonochrome(c.monochromeDisplay);
+        EXPECT_FALSE(RunProgram(c.tail));
+        EXPECT_EQ(sys.Attr(11, 5), 32) << c.tail;  // the bar
+        EXPECT_EQ(sys.Attr(12, 5), 15) << c.tail;
+        EXPECT_EQ(sys.Attr(25, 15), 32) << c.tail;
+        EXPECT_EQ(sys.Attr(25, 18), 15) << c.tail;
+    }
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ TEST_F(FormInputTest, NavigationKeysMoveAndWrapInAStayingForm) {
     }
 }
 
+// A screen that does not scroll sees a wheel notch as nothing at all: no field change, no
+// error sound, and the keys around it are read as usual.
+TEST_F(FormInputTest, WheelIsNothingToAForm) {
+    sys.Type("1").Wheel(1).Wheel(-1).Type("2").Press("Esc");
+    ASSERT_TRUE(RunForm(1));
+    EXPECT_EQ(ctx.CurrentField, 1);
+    EXPECT_EQ(fields[0].Value, "12");
+    EXPECT_EQ(ErrorSounds(), 0);
+}
+
 TEST_F(FormInputTest, DisplayOnlyFieldIsPassedOverInTheDirectionOfTravel) {
     fields[1].Mask = "";
     fields[1].Value = "fixed";

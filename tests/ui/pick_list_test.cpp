@@ -45,6 +45,25 @@ class PickListTest : public testing::ScreenTest {
     std::vector<std::string> exitKeys;
 };
 
+// A wheel notch moves the highlight three entries as Down or Up would: silently stopping at
+// an end, or going round it in a list that wraps.
+TEST_F(PickListTest, WheelMovesTheHighlightThreeEntriesANotch) {
+    struct Case {
+        int notches;
+        bool wrap;
+        int chosen;
+    };
+    for (const Case c : {Case{1, false, 4}, Case{9, false, 25}, Case{-1, false, 1},
+                         Case{-1, true, 23}, Case{3, false, 10}}) {
+        ctx.Selection = 1;
+        ctx.WrapAround = c.wrap ? 1 : 0;
+        sys.Wheel(c.notches).Press("Enter");
+        EXPECT_TRUE(RunList()) << c.notches;
+        EXPECT_EQ(ctx.Selection, c.chosen) << c.notches << (c.wrap ? " wrapping" : "");
+        EXPECT_TRUE(sys.Sounds.empty()) << c.notches;
+    }
+}
+
 TEST_F(PickListTest, MenuGeometryOneColumnWithScrollBarOnTheRightEdge) {
     EXPECT_FALSE(RunList());
     EXPECT_EQ(sys.Text(11, 5, 8), "Entry 1 ");

@@ -101,29 +101,36 @@ HeadlessPlatform& HeadlessPlatform::Type(std::string_view text) {
 }
 
 HeadlessPlatform& HeadlessPlatform::Key(const KeyEvent& key) {
-    return Add(InputItem{InputItem::Kind::Key, key, {}});
+    return Add(InputItem::ForKey(key));
 }
 
 HeadlessPlatform& HeadlessPlatform::MouseDown(int row, int col, bool right) {
     scriptMouse_ = MouseSample{row, col, !right, right};
-    return Add(InputItem{InputItem::Kind::Mouse, {}, scriptMouse_});
+    return Add(InputItem::ForMouse(scriptMouse_));
 }
 
 HeadlessPlatform& HeadlessPlatform::MouseMove(int row, int col) {
     scriptMouse_.Row = row;
     scriptMouse_.Column = col;
-    return Add(InputItem{InputItem::Kind::Mouse, {}, scriptMouse_});
+    return Add(InputItem::ForMouse(scriptMouse_));
 }
 
 HeadlessPlatform& HeadlessPlatform::MouseUp() {
     scriptMouse_.Left = false;
     scriptMouse_.Right = false;
-    return Add(InputItem{InputItem::Kind::Mouse, {}, scriptMouse_});
+    return Add(InputItem::ForMouse(scriptMouse_));
 }
 
 HeadlessPlatform& HeadlessPlatform::Click(int row, int col, bool right) {
     MouseDown(row, col, right);
     return MouseUp();
+}
+
+HeadlessPlatform& HeadlessPlatform::Wheel(int notches) {
+    for (int i = 0; i < std::abs(notches); ++i) {
+        Add(InputItem::ForWheel(notches < 0 ? -1 : 1));
+    }
+    return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::Wait(int ms) {

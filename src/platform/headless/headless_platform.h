@@ -34,6 +34,8 @@ class HeadlessPlatform : public Platform {
     HeadlessPlatform& MouseMove(int row, int col);
     HeadlessPlatform& MouseUp();
     HeadlessPlatform& Click(int row, int col, bool right = false);
+    // Wheel notches: negative up, positive down, one input item each.
+    HeadlessPlatform& Wheel(int notches);
     // Bytes as a terminal sends them (keys, escape sequences, mouse reports), decoded as
     // the terminal backend decodes them and delivered in one read, in arrival order. Mouse
     // reports arrive whether or not a mouse is in use, as from a real terminal.

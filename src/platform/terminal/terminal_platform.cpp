@@ -69,6 +69,22 @@ void SetCell(cchar_t& out, char32_t glyph, const CursesStyle& style) {
     setcchar(&out, text, style.Attributes, style.Pair, nullptr);
 }
 
+// A cell's glyph: Unicode in a UTF-8 locale; else the terminal's line-drawing set where it
+// has one (lineDrawing) and ASCII look-alikes for the rest.
+void SetGlyph(cchar_t& out, uint8_t code, const CursesStyle& style, bool utf8, bool lineDrawing) {
+    if (lineDrawing && !utf8) {
+        if (char letter = LineDrawingLetter(code); letter != 0) {
+            // ncurses maps the letter through acsc: the terminal's own glyph, shown in the
+            // alternate character set, or an ASCII stand-in where acsc lacks that one.
+            chtype drawn = NCURSES_ACS(letter);
+            wchar_t text[2] = {static_cast<wchar_t>(drawn & A_CHARTEXT), L'\0'};
+            setcchar(&out, text, style.Attributes | (drawn & A_ALTCHARSET), style.Pair, nullptr);
+            return;
+        }
+    }
+    SetCell(out, ShownGlyph(code, utf8), style);
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform() : start_(std::chrono::steady_clock::now()) {
@@ -117,6 +133,7 @@ bool TerminalPlatform::Open(std::string& error) {
                 "' cannot place the cursor; Zentavo needs a full-screen terminal.";
         return false;
     }
+    lineDrawing_ = !Capability("acsc").empty();
     raw();
     noecho();
     nonl();
@@ -145,7 +162,9 @@ bool TerminalPlatform::Open(std::string& error) {
 
 void TerminalPlatform::SetUpColors() {
     caps_.Blink = !Capability("blink").empty();
-    if (!has_colors() || start_color() != OK) {
+    // NO_COLOR (any value but empty) asks for no colours, whatever the terminal can show.
+    const char* noColor = std::getenv("NO_COLOR");
+    if ((noColor != nullptr && *noColor != '\0') || !has_colors() || start_color() != OK) {
         caps_.Colors = 0;
         monochrome_ = true;
         PrepareStyles(caps_);
@@ -216,6 +235,13 @@ void TerminalPlatform::Close() {
     if (openTerminal == this) {
         openTerminal = nullptr;
     }
+    // Blank first: where there is no alternate screen to leave (or it is turned off, as in
+    // GNU screen by default) the last frame would stay behind.
+    werase(stdscr);
+    curs_set(1);
+    wmove(stdscr, 0, 0);
+    wnoutrefresh(stdscr);
+    doupdate();
     WriteRaw(leaveModes_);
     endwin();
     delscreen(screen_);
@@ -365,8 +391,8 @@ void TerminalPlatform::DrawRow(int row, int columns, bool whole) {
         int first = col;
         for (; col < columns && (whole || cells[col] != shown[col]); ++col) {
             const Cell& cell = cells[col];
-            SetCell(run[static_cast<size_t>(col - first)], ShownGlyph(cell.Char, utf8_),
-                    styles[cell.Attr]);
+            SetGlyph(run[static_cast<size_t>(col - first)], cell.Char, styles[cell.Attr], utf8_,
+                     lineDrawing_);
             shown[col] = cell;
         }
         // Writes the run without moving the cursor or wrapping, the bottom-right cell too.

@@ -62,6 +62,7 @@ class TerminalPlatform final : public Platform {
     ::screen* screen_ = nullptr;
     bool open_ = false;
     bool utf8_ = true;
+    bool lineDrawing_ = false;  // terminfo names a line-drawing set (acsc)
     ColorCaps caps_{};
     termios savedModes_{};
     std::string enterModes_;         // mouse, paste, keypad: written after start-up and resume

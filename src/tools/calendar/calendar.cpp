@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "tools/calendar/calendar_month.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/exit_keys.h"
 #include "ui/save_rect.h"
@@ -336,6 +337,13 @@ void ShowCalendar(UiContext& ctx, std::span<const std::string> exitKeys,
             ctx.KeyCode = ctx.RightClickCode;
             WaitButtonsUp();
             break;
+        }
+        if (const int notch = EventView(ctx).Wheel(); notch != 0) {
+            const auto step = notch < 0 ? CalendarStep::PreviousMonth : CalendarStep::NextMonth;
+            if (!run.Select(StepDate(run.Date, step))) {
+                break;
+            }
+            continue;
         }
         if (key.empty()) {
             continue;

@@ -10,6 +10,7 @@
 #include "tools/editor/editor_buffer.h"
 #include "tools/editor/editor_keys.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/exit_keys.h"
 #include "ui/save_rect.h"
@@ -227,7 +228,8 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
         ShowMouse();
         do {
             ReadEvent(ctx, key);
-        } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0);
+        } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0 &&
+                 EventView(ctx).Wheel() == 0);
         HideMouse();
         if (ctx.RightButton != 0) {
             ctx.KeyCode = ctx.RightClickCode;
@@ -239,6 +241,8 @@ void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lin
         if (ctx.LeftButton != 0) {
             if (ed.Click(outcome))
                 break;
+        } else if (const int notch = EventView(ctx).Wheel(); notch != 0) {
+            outcome = ScrollView(ed.Buf, notch * WheelLines);
         } else if (FindKey(exitKeys, key) != 0) {
             break;
         } else {

@@ -464,6 +464,19 @@ EditOutcome Finish(EditBuffer& buf, const EditBuffer& before, KeyResult result) 
 
 }  // namespace
 
+EditOutcome ScrollView(EditBuffer& buf, int lines) {
+    if (buf.LineCount() < 1)
+        return EditOutcome{true, false, false};
+    const EditBuffer before = buf;
+    EditView& view = buf.View;
+    const int rows = std::max(1, view.TextRows);
+    const int lastTop = std::max(1, std::max(buf.LastLine, buf.CurLine) - rows + 1);
+    view.TopLine = std::clamp(view.TopLine + lines, 1, lastTop);
+    buf.CurLine =
+        std::clamp(buf.CurLine, view.TopLine, std::min(buf.LineCount(), view.TopLine + rows - 1));
+    return Finish(buf, before, Moved);
+}
+
 void FollowCursor(EditBuffer& buf) {
     EditView& view = buf.View;
     const int rows = std::max(1, view.TextRows);

@@ -23,6 +23,10 @@ EditOutcome ApplyEditKey(EditBuffer& buf, uint8_t keyCode, uint8_t keyChar);
 // the N lines, and brings the view after it.
 EditOutcome MoveCursorTo(EditBuffer& buf, int line, int col);
 
+// Scrolls the view by lines (negative up), as far as the text in use goes (the mouse wheel);
+// the cursor keeps its line unless that leaves the window, then it stays on the edge.
+EditOutcome ScrollView(EditBuffer& buf, int lines);
+
 // Scrolls the view so that the cursor is inside the window.
 void FollowCursor(EditBuffer& buf);
 

@@ -2,7 +2,8 @@
 // and lists every key and mouse change it reads, so a script in tmux can check what the
 // backend decoded and how it left the terminal. Keys: q quits (exit code 0), b rings the
 // bell, i toggles the insert cursor, A aborts (a crash), S keeps the processor busy for ten
-// seconds without reading input or drawing (a loop that never waits).
+// seconds without reading input or drawing (a loop that never waits), s for half a second
+// (a slow frame).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,8 +88,9 @@ int main() {
                 if (key.Char == 'A') {
                     std::abort();
                 }
-                if (key.Char == 'S') {
-                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                if (key.Char == 'S' || key.Char == 's') {
+                    const auto end = std::chrono::steady_clock::now() +
+                                     std::chrono::milliseconds(key.Char == 'S' ? 10000 : 500);
                     while (std::chrono::steady_clock::now() < end) {
                     }
                 }

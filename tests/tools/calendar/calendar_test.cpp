@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,11 @@ class CalendarTest : public testing::ScreenTest {
         ctx.Day = static_cast<int16_t>(from.Day);
         ctx.Year = static_cast<int16_t>(from.Year);
         for (const std::string& key : keys) {
-            sys.Press(key);
+            if (key == "WheelUp" || key == "WheelDown") {
+                sys.Wheel(key == "WheelUp" ? -1 : 1);
+            } else {
+                sys.Press(key);
+            }
         }
         sys.Press("Esc");
         EXPECT_TRUE(Show());
@@ -61,8 +64,8 @@ class CalendarTest : public testing::ScreenTest {
     }
     // The attribute of a day's number, found by its text in the grid; -1 when not shown.
     int DayAttr(int day) const {
-        char want[12];
-        std::snprintf(want, sizeof want, "%2d", day);
+        const std::string digits = std::to_string(day);
+        const std::string want = std::string(digits.size() < 2 ? 1 : 0, ' ') + digits;
         for (int row = Top + 5; row <= Top + 10; ++row) {
             for (int col = Left + 2; col <= Left + 20; col += 3) {
                 if (sys.Text(row, col, 2) == want) {
@@ -151,6 +154,8 @@ TEST_F(CalendarTest, KeysMoveTheSelection) {
         {{12, 31, 1999}, {"Right"}, {1, 1, 2000}},
         {{1, 1, 2000}, {"Left"}, {12, 31, 1999}},
         {{1, 15, 2000}, {"PgUp", "PgUp"}, {11, 15, 1999}},
+        {{1, 31, 2000}, {"WheelDown"}, {2, 29, 2000}},  // the wheel pages as PgDn and PgUp do
+        {{1, 15, 2000}, {"WheelUp", "WheelUp"}, {11, 15, 1999}},
         {{2, 29, 2000}, {"Ctrl-PgDn"}, {2, 28, 2001}},
         {{1, 1, 1}, {"Ctrl-PgUp"}, {1, 1, 1}},
         {{7, 4, 1950}, {"Home"}, {1, 1, 2000}},

@@ -151,6 +151,33 @@ TEST_F(EditTextScreen, CursorShapeFollowsInsertAndOverwrite) {
     EXPECT_EQ(sys.CursorBottom(), ctx.CursorBottom);
 }
 
+// The wheel scrolls the view three lines a notch, as far as the text in use goes; the cursor
+// keeps its line unless that would leave the window.
+TEST_F(EditTextScreen, WheelScrollsTheView) {
+    struct Case {
+        std::vector<int> notches;
+        const char* topLine;  // the text on the window's first row
+        const char* indicator;
+    };
+    const Case cases[] = {
+        {{2, -1}, "Line 4 ", "Row 7 Col 1"},  // down six (the cursor goes along), up three
+        {{20}, "Line 18", "Row 18 Col "},     // 30 lines in a window of 13: 18 is the last top
+        {{-1}, "Line 1 ", "Row 1 Col 1"},
+    };
+    for (const Case& c : cases) {
+        for (int i = 1; i <= 30; ++i) {
+            NotepadText()[static_cast<size_t>(i - 1)] = "Line " + std::to_string(i);
+        }
+        for (int notch : c.notches) {
+            sys.Wheel(notch);
+        }
+        EXPECT_FALSE(Notepad());
+        EXPECT_EQ(sys.Text(4, 36, 7), c.topLine) << c.notches.front();
+        EXPECT_EQ(Indicator(), c.indicator) << c.notches.front();
+        EXPECT_TRUE(sys.Sounds.empty());
+    }
+}
+
 TEST_F(EditTextScreen, RefusedKeySoundsTheErrorSound) {
     sys.Press("Up");
     EXPECT_FALSE(Notepad());
