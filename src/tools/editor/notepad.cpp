@@ -23,8 +23,7 @@ void SetEditorColors(UiContext& ctx) {
 }  // namespace
 
 std::span<std::string> NotepadText() {
-    static std::array<std::string, NotepadLineCount> text;
-    return text;
+    return CurrentSession().Notepad;
 }
 
 std::span<const std::string> EditorExitKeys() {
