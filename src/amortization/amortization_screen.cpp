@@ -64,6 +64,9 @@ constexpr ScreenText Prompts[] = {
     {17, 15, "* Payment Amount per Period :"},
 };
 
+// The line under the fields that says why the values could not be settled.
+constexpr ReasonLine Reason = {18, 5, 55};
+
 constexpr ScreenText Notes[] = {
     {19, 15, "--- Fill in any 3 or 4 above '*' ---"},
     {21, 15, "(Negative amount for Payment considered"},
@@ -99,8 +102,10 @@ AmortizationValues ReadValues(std::span<const FormField> fields) {
 
 class InputSteps : public FormScreenSteps {
    public:
-    InputSteps(std::span<FormField> fields, const InputTexts& texts)
-        : fields_(fields), texts_(texts) {}
+    // `reason`, when not empty, is shown once the screen is drawn: why the last values gave
+    // no schedule.
+    InputSteps(std::span<FormField> fields, const InputTexts& texts, std::string_view reason)
+        : fields_(fields), texts_(texts), reason_(reason) {}
 
     void Draw(UiContext& ctx) override {
         ctx.CurrentField = 1;
@@ -114,6 +119,9 @@ class InputSteps : public FormScreenSteps {
         }
         fields_[RateField].Value = fields_[RateField].Value.substr(0, RateTextLength);
         DrawStatusLine(ctx, false);
+        if (!reason_.empty())
+            ShowReason(Reason, reason_);
+        reason_ = {};
     }
 
     void Tidy(std::span<FormField> fields) override {
@@ -129,10 +137,22 @@ class InputSteps : public FormScreenSteps {
         return true;
     }
 
-    // Checked before Esc: Esc in the payment field with good values still goes on.
+    // Checked before Esc: Esc in the payment field with good values still goes on. Values
+    // that cannot be settled keep the form as typed, with a beep and the reason.
     FormVerdict Judge(UiContext& ctx, std::span<FormField> fields) override {
         Values = ReadValues(fields);
-        return AcceptValues(Values, ctx.CurrentField) ? FormVerdict::Accept : FormVerdict::Stay;
+        if (!AcceptValues(Values, ctx.CurrentField))
+            return FormVerdict::Stay;
+        const SolveOutcome outcome = SolveUnknown(Values);
+        if (outcome == SolveOutcome::Solved)
+            return FormVerdict::Accept;
+        Beep();
+        ShowReason(Reason, SolveFailureText(outcome));
+        // The key that asked for the schedule has been answered: an Esc does not also leave
+        // before the reason could be read.
+        ctx.KeyCode = 0;
+        ctx.KeyChar = 0;
+        return FormVerdict::Stay;
     }
 
     AmortizationValues Values;
@@ -140,14 +160,15 @@ class InputSteps : public FormScreenSteps {
    private:
     std::span<FormField> fields_;
     const InputTexts& texts_;
+    std::string_view reason_;
 };
 
 constexpr uint8_t TitlesKey[] = {ScanF4};
 
-// Runs the form until the values can be handed on (true) or the user leaves (false).
+// Runs the form until the values are settled (true) or the user leaves (false).
 bool ReadInputs(UiContext& ctx, std::vector<FormField>& fields, const InputTexts& texts,
-                AmortizationValues& values) {
-    InputSteps steps(fields, texts);
+                std::string_view reason, AmortizationValues& values) {
+    InputSteps steps(fields, texts, reason);
     const bool accepted = RunFormScreen(ctx, fields, FormExitKeys(TitlesKey), steps);
     values = steps.Values;
     return accepted;
@@ -166,19 +187,15 @@ InputTexts TextsOf(const std::vector<FormField>& fields) {
 void AmortizationScreen(UiContext& ctx) {
     InputTexts saved = {"", "", "", "M", ""};
     std::vector<FormField> fields = MakeFields();
+    std::string_view reason;
     for (;;) {
         AmortizationValues values;
-        if (!ReadInputs(ctx, fields, saved, values))
+        if (!ReadInputs(ctx, fields, saved, reason, values))
             return;
-        const SolveOutcome outcome = SolveUnknown(values);
-        if (outcome == SolveOutcome::Leave)
-            return;
-        if (outcome == SolveOutcome::Refuse) {
-            // The screen comes back as it was when last drawn from the kept texts.
+        const bool shown = ShowSchedule(ctx, values, fields[FrequencyField].Value);
+        reason = shown ? std::string_view() : ScheduleTooLargeText;
+        if (!shown)
             Beep();
-            continue;
-        }
-        ShowSchedule(ctx, values, fields[FrequencyField].Value);
         ctx.Selection = 1;
         ClearBand(ctx, 1);
         DrawTitleBanner(ctx);

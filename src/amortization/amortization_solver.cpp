@@ -33,12 +33,14 @@ constexpr std::array<RatePhase, 5> RatePhases = {{
     {true, 0.0000005f},
 }};
 
-bool SettledValuesUsable(const AmortizationValues& values) {
+SolveOutcome CheckSettledValues(const AmortizationValues& values) {
     if (!std::isfinite(values.Principal) || !std::isfinite(values.Rate))
-        return false;
+        return SolveOutcome::Unusable;
     if (!std::isfinite(values.Payment) || !std::isfinite(values.Payments))
-        return false;
-    return values.Payments >= 1.0f && values.Payments <= static_cast<float>(MaxPayments);
+        return SolveOutcome::Unusable;
+    if (values.Payments > static_cast<float>(MaxPayments))
+        return SolveOutcome::TooManyPayments;
+    return values.Payments >= 1.0f ? SolveOutcome::Solved : SolveOutcome::Unusable;
 }
 
 }  // namespace
@@ -97,6 +99,9 @@ RateSearch SolveRate(float principal, float payments, float payment) {
 }
 
 SolveOutcome SolveUnknown(AmortizationValues& values) {
+    // Every formula divides by the rate or by 1 - (1 + rate)^-n, which such a rate makes 0.
+    if (IsGiven(values.Rate) && 1.0 + Wide(values.Rate) == 1.0)
+        return SolveOutcome::RateTooSmall;
     if (!IsGiven(values.Principal)) {
         const double i = Wide(values.Rate);
         values.Principal =
@@ -104,11 +109,11 @@ SolveOutcome SolveUnknown(AmortizationValues& values) {
     }
     if (!IsGiven(values.Rate)) {
         if (Wide(values.Principal) / Wide(values.Payments) >= Wide(values.Payment)) {
-            return SolveOutcome::Leave;
+            return SolveOutcome::PaymentsBelowPrincipal;
         }
         const RateSearch search = SolveRate(values.Principal, values.Payments, values.Payment);
         if (!search.Found)
-            return SolveOutcome::Leave;
+            return SolveOutcome::NoRateFound;
         values.Rate = search.Rate;
     }
     if (!IsGiven(values.Payments)) {
@@ -116,7 +121,7 @@ SolveOutcome SolveUnknown(AmortizationValues& values) {
         // One period's interest plus 0.3 % of it must be covered, or the plan never ends.
         const float interest = ToSingle(Wide(values.Principal) * i);
         if (Wide(interest) + Wide(interest) * Wide(0.003f) > Wide(values.Payment)) {
-            return SolveOutcome::Refuse;
+            return SolveOutcome::NeverRepaid;
         }
         const double share = Wide(values.Principal) * i / Wide(values.Payment);
         values.Payments = ToSingle(std::log(-1.0 / (share - 1.0)) / std::log(1.0 + i));
@@ -129,7 +134,27 @@ SolveOutcome SolveUnknown(AmortizationValues& values) {
         if (values.Payment < 0.01f)
             values.Payment = 0.0f;
     }
-    return SettledValuesUsable(values) ? SolveOutcome::Solved : SolveOutcome::Refuse;
+    return CheckSettledValues(values);
+}
+
+std::string_view SolveFailureText(SolveOutcome outcome) {
+    switch (outcome) {
+        case SolveOutcome::Solved:
+            return {};
+        case SolveOutcome::PaymentsBelowPrincipal:
+            return "The payments add up to no more than the principal.";
+        case SolveOutcome::NoRateFound:
+            return "No interest rate fits these values.";
+        case SolveOutcome::NeverRepaid:
+            return "These payments never repay the loan: raise the payment.";
+        case SolveOutcome::TooManyPayments:
+            return "More than 32,767 payments needed: raise the payment.";
+        case SolveOutcome::RateTooSmall:
+            return "The interest rate is too small to work with.";
+        case SolveOutcome::Unusable:
+            break;
+    }
+    return "These values give no schedule: check the amounts.";
 }
 
 }  // namespace zentavo

@@ -14,9 +14,20 @@ struct AmortizationValues {
     bool Monthly = false;
 };
 
-// How the solving ended: the values are settled, the screen closes silently (the rate search
-// cannot start or finds nothing), or the screen beeps and goes back to its saved texts.
-enum class SolveOutcome { Solved, Leave, Refuse };
+// How the solving ended: the values are settled, or why they cannot be.
+enum class SolveOutcome {
+    Solved,
+    PaymentsBelowPrincipal,  // rate unknown: the payments add up to no more than the principal
+    NoRateFound,             // the rate search found nothing
+    NeverRepaid,             // payments unknown: the payment hardly covers the interest
+    TooManyPayments,         // more than MaxPayments
+    RateTooSmall,            // a rate so small that 1 + rate is 1
+    Unusable,                // a value too large for a single, or not a number
+};
+
+// Why the values could not be settled, in plain words that fit a line of the input window
+// (55 columns); empty for Solved.
+std::string_view SolveFailureText(SolveOutcome outcome);
 
 // The longest plan the schedule takes on. The pick list addresses its lines with a signed
 // 16-bit entry number, so no longer list could be scrolled through anyway.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,28 @@ SummaryTexts MakeSummaryTexts(float principal, float rate, int payments, float p
 std::string_view PeriodWord(bool monthly);
 std::string_view PeriodsWord(bool monthly);
 
+// Widths of the six columns of a schedule line: the period, the two parts of the payment and
+// the three running totals.
+using ScheduleColumns = std::array<int, 6>;
+inline constexpr ScheduleColumns StandardColumns = {6, 12, 12, 15, 15, 15};
+
+// The schedule as text: one line per period and the widths of its columns.
+struct ScheduleText {
+    std::vector<std::string> Lines;
+    ScheduleColumns Columns = StandardColumns;
+};
+
 // One line per period: the period number and the five amounts, 75 characters while every
-// amount is below one million (wider amounts widen the line). When the table's payment is
-// zero or negative (interest only, or savings) the principal columns are left blank.
-std::vector<std::string> BuildScheduleLines(const ScheduleTable& table);
+// amount leaves a blank in front of it in the standard columns (amounts below one million
+// always do). So that two amounts never run together, an amount that would fill its column
+// drops its "$", and when that is not enough the column widens for every line, just enough
+// for its widest amount; lines of a table that fits are unchanged. When the table's payment
+// is zero or negative (interest only, or savings) the principal columns are left blank.
+ScheduleText BuildScheduleText(const ScheduleTable& table);
+
+// The two heading rows over columns of these widths: a widened column moves its heading
+// right by as much.
+std::array<std::string, 2> ScheduleHeadings(const ScheduleColumns& columns);
 
 // False when the table's payment is zero or negative and the principal columns stay blank.
 bool PrincipalShown(const ScheduleTable& table);

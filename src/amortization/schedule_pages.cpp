@@ -27,31 +27,42 @@ void StripTrailingBlanks(std::string& line) {
     line.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-void AppendLine(std::string& out, std::string_view line) {
-    out += line;
-    out += LineEnd;
-}
-
 // Both outputs lay out the same pages; they differ only in what opens a page, what closes a
-// full page and what follows the last line.
-std::string PagedText(const std::vector<std::string>& header, const std::vector<std::string>& lines,
-                      std::string_view pageStart, std::string_view fullPageEnd,
-                      std::string_view end) {
-    std::string out;
+// full page and what follows the last line. `put` takes the pieces in order.
+template <class Put>
+void LayOutPages(const std::vector<std::string>& header, const std::vector<std::string>& lines,
+                 std::string_view pageStart, std::string_view fullPageEnd, std::string_view end,
+                 Put&& put) {
     int counter = 0;
     for (const std::string& line : lines) {
         ++counter;
         if (counter == 1) {
-            out += pageStart;
-            for (const std::string& headerLine : header) AppendLine(out, headerLine);
+            put(pageStart);
+            for (const std::string& headerLine : header) {
+                put(headerLine);
+                put(LineEnd);
+            }
         }
-        AppendLine(out, line);
+        put(line);
+        put(LineEnd);
         if (counter == LinesPerPage) {
-            out += fullPageEnd;
+            put(fullPageEnd);
             counter = 0;
         }
     }
-    out += end;
+    put(end);
+}
+
+// The pages measured first, so that their memory is asked for once, without risking an abort.
+ByteBuffer PagedText(const std::vector<std::string>& header, const std::vector<std::string>& lines,
+                     std::string_view pageStart, std::string_view fullPageEnd,
+                     std::string_view end) {
+    std::size_t size = 0;
+    LayOutPages(header, lines, pageStart, fullPageEnd, end,
+                [&](std::string_view piece) { size += piece.size(); });
+    ByteBuffer out(size);
+    LayOutPages(header, lines, pageStart, fullPageEnd, end,
+                [&](std::string_view piece) { out.Append(piece); });
     return out;
 }
 
@@ -80,8 +91,10 @@ std::array<std::string, 3> FillSummary(std::array<std::string, 3> templates,
     return templates;
 }
 
-PageTop AmortizationPageTop(const SummaryTexts& texts, bool monthly) {
-    return {SummaryBlock(texts, monthly), ScheduleHeading1, ScheduleHeading2};
+PageTop AmortizationPageTop(const SummaryTexts& texts, bool monthly,
+                            const ScheduleColumns& columns) {
+    std::array<std::string, 2> headings = ScheduleHeadings(columns);
+    return {SummaryBlock(texts, monthly), std::move(headings[0]), std::move(headings[1])};
 }
 
 std::vector<std::string> PageHeader(const ReportTitles& titles, const PageTop& top) {
@@ -99,18 +112,17 @@ std::vector<std::string> PageHeader(const ReportTitles& titles, const PageTop& t
 }
 
 std::vector<std::string> PageHeader(const ReportTitles& titles, const SummaryTexts& texts,
-                                    bool monthly) {
-    return PageHeader(titles, AmortizationPageTop(texts, monthly));
+                                    bool monthly, const ScheduleColumns& columns) {
+    return PageHeader(titles, AmortizationPageTop(texts, monthly, columns));
 }
 
-std::string PrinterText(const std::vector<std::string>& header,
-                        const std::vector<std::string>& lines) {
+ByteBuffer PrinterText(const std::vector<std::string>& header,
+                       const std::vector<std::string>& lines) {
     const std::string_view formFeed(&FormFeed, 1);
     return PagedText(header, lines, formFeed, "", formFeed);
 }
 
-std::string FileText(const std::vector<std::string>& header,
-                     const std::vector<std::string>& lines) {
+ByteBuffer FileText(const std::vector<std::string>& header, const std::vector<std::string>& lines) {
     std::string emptyLines;
     for (int i = 0; i < EmptyLinesAfterPage; ++i) emptyLines += LineEnd;
     return PagedText(header, lines, "", emptyLines, "");

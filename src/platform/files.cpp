@@ -25,15 +25,28 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The temporary file is created private; the saved file gets the permissions any new file
-// of the user's would.
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+// The temporary file is created private. The saved file gets the permissions and owner of
+// the file it replaces (a private 0600 file stays private), else those any new file of the
+// user's would.
+bool TakeOver(int fd, const std::string& path) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return fchmod(fd, static_cast<mode_t>(0666 & ~mask)) == 0;
+    }
+    // Giving a file away needs privileges the user may lack; the mode is kept regardless.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        return false;
+    return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
+
+bool RegularFileExists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
     std::string temporary = path + "-XXXXXX";
@@ -43,7 +56,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& r
         return false;
     }
     int error = 0;
-    if (!WriteAll(fd, bytes) || fchmod(fd, NewFileMode()) != 0 || fsync(fd) != 0)
+    if (!WriteAll(fd, bytes) || !TakeOver(fd, path) || fsync(fd) != 0)
         error = errno;
     if (close(fd) != 0 && error == 0)
         error = errno;

@@ -25,6 +25,7 @@ bool Platform::PeekKey(KeyEvent& key) {
 }
 
 bool Platform::TakeKey(KeyEvent& key) {
+    ++inputReads_;
     if (input_.Empty()) {
         ReadInput(0);
     }
@@ -32,6 +33,7 @@ bool Platform::TakeKey(KeyEvent& key) {
 }
 
 MouseSample Platform::SampleMouse() {
+    ++inputReads_;
     if (input_.Empty()) {
         ReadInput(0);
     }

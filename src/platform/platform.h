@@ -19,6 +19,14 @@ struct Note {
     bool operator==(const Note&) const = default;
 };
 
+// How a print job went: handed over, still being handed over by the system's spooler in the
+// background, or failed, with the reason in plain words.
+enum class PrintOutcome { Sent, Background, Failed };
+struct PrintResult {
+    PrintOutcome Outcome = PrintOutcome::Sent;
+    std::string Reason;
+};
+
 struct CalendarDate {
     int Month = 1;
     int Day = 1;
@@ -112,8 +120,14 @@ class Platform {
     virtual CalendarDate Today() = 0;
     // A steady clock in seconds, for the scroll bar's arrow repeat.
     virtual double Seconds() = 0;
-    // Sends bytes to printer port 1-4; false when nothing could be sent.
-    virtual bool PrintBytes(int port, std::string_view bytes) = 0;
+    // Sends bytes to printer port 1-4.
+    virtual PrintResult PrintBytes(int port, std::string_view bytes) = 0;
+
+    // How often the program has taken a key or sampled the mouse: sounds with no read in
+    // between belong to one deliberate series.
+    unsigned long InputReads() const {
+        return inputReads_;
+    }
 
     // Interval between samples while a mouse button is held.
     static constexpr int HeldButtonIntervalMs = 20;
@@ -139,6 +153,7 @@ class Platform {
     int cursorColumn_ = 1;
     int cursorTop_ = 6;
     int cursorBottom_ = 7;
+    unsigned long inputReads_ = 0;
 };
 
 // The platform the program runs on; set once at start-up (or by a test fixture).

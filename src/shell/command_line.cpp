@@ -197,6 +197,9 @@ std::string HelpText() {
            "\n"
            "Environment:\n"
            "  TERM       the terminal type for the full-screen calculator\n"
+           "  ZENTAVO_PRINTER, ZENTAVO_PRINTER2..4\n"
+           "             where printer port 1 (2-4) prints: a print queue for lp -d, or\n"
+           "             a device path such as /dev/usb/lp0 that gets the raw bytes\n"
            "\n"
            "Exit status: 0 on success, 2 for a wrong option or argument.\n";
 }

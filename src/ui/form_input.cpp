@@ -240,7 +240,9 @@ class FormRun {
         const int16_t clickOutside = ctx_.ClickOutsideExits;
         ctx_.ClickOutsideExits = -1;
         if (moved_) {
+            // A field entered afresh: the first printable key replaces its text.
             ctx_.CursorPos = 1;
+            ctx_.Option = 1;
         }
         StringInput(ctx_, field.Value, field.Mask, field.Width, field.Allowed, endKey_, keys_);
         ctx_.ClickOutsideExits = clickOutside;

@@ -36,16 +36,24 @@ bool OpenFormTool(UiContext& ctx, std::span<FormField> fields, FormScreenSteps& 
 bool RunFormScreen(UiContext& ctx, std::span<FormField> fields,
                    std::span<const std::string> exitKeys, FormScreenSteps& steps) {
     steps.Draw(ctx);
+    // A field entered afresh (the first one, or by Enter, Tab, the arrows, PgUp, PgDn or a
+    // click) starts type-to-replace: the first printable key replaces its text, while an
+    // editing key switches to editing it in place. Back from a tool the field goes on as it
+    // was, unless the desk calculator typed its result into it (Alt-F), which replaces it.
+    bool entering = true;
     for (;;) {
         ctx.CursorPos = 1;
         ctx.KeyCode = 0;
+        ctx.Option = entering ? 1 : 0;
         FormInput(ctx, fields, exitKeys);
         MapStatusClick(ctx);
         steps.Tidy(fields);
+        entering = true;
         if (OpenFormTool(ctx, fields, steps)) {
             // Back to the same field, in the screen's colours whatever the tool left.
             --ctx.CurrentField;
             SetFormColors(ctx);
+            entering = EventView(ctx).IsExtended(ScanAltF);
         }
         ++ctx.CurrentField;
         switch (steps.Judge(ctx, fields)) {

@@ -55,10 +55,13 @@ class LineEditor {
                 if (!EditingKey(static_cast<uint8_t>(ctx_.KeyCode))) {
                     return;
                 }
+                replace_ = false;
             } else if (ch == CharBackspace) {
                 Backspace();
+                replace_ = false;
             } else if (ch == CharTab) {
                 Tab();
+                replace_ = false;
             } else if (ch >= CharSpace) {
                 Type(static_cast<char>(ch));
             }
@@ -196,6 +199,12 @@ class LineEditor {
     }
 
     void Type(char ch) {
+        if (replace_) {
+            // The first character typed replaces the proposed text.
+            std::fill(buffer_.begin(), buffer_.end(), fill_);
+            pos_ = 1;
+            replace_ = false;
+        }
         if (pos_ > max_) {
             ErrorClick();
             return;
@@ -215,6 +224,7 @@ class LineEditor {
     bool insert_;
     std::string buffer_;
     int pos_ = 1;
+    bool replace_ = true;  // until an editing key or a typed character
 };
 
 }  // namespace

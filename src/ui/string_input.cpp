@@ -133,6 +133,16 @@ class FieldEditor {
         }
         return 1;
     }
+    // Where End goes: just behind the last character that is neither blank nor fill, so
+    // blanks typed at the end do not hold the cursor back from the text.
+    int ContentEnd() const {
+        for (int pos = length_; pos >= 1; --pos) {
+            if (!Empty(pos) && CharAt(pos) != ' ') {
+                return std::min(pos + 1, length_);
+            }
+        }
+        return 1;
+    }
     // Columns of the field that lie on the screen.
     int ShownWidth() const {
         return std::clamp(width_, 0, std::max(0, ctx_.ScreenColumns - col_ + 1));
@@ -250,7 +260,7 @@ class FieldEditor {
                 dir_ = 1;
                 break;
             case ScanEnd:
-                pos_ = TextEnd();
+                pos_ = ContentEnd();
                 dir_ = -1;
                 break;
             case ScanCtrlRight:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "amortization/amortization_fixture.h"
 #include "ui/main_screen.h"
@@ -105,7 +106,17 @@ TEST_F(AmortizationScreenTest, AcceptingSolvingAndRefusingInputs) {
         {"499 payments", "10000", "12", "499", "M", "", "Enter", Ending::Schedule, 0, {}},
         {"500 payments are refused", "10000", "12", "500", "M", "", "Enter", Ending::Form, 0, {}},
         {"two values, then Esc", "10000", "12", "", "M", "", "Esc", Ending::Left, 0, {}},
-        {"rate search cannot start", "10000", "", "12", "M", "500", "Enter", Ending::Left, 0, {}},
+        {"rate search cannot start", "10000", "", "12", "M", "500", "Enter", Ending::Form, 1, {}},
+        {"Esc with values that cannot be settled stays to say why",
+         "10000",
+         "",
+         "12",
+         "M",
+         "500",
+         "Esc",
+         Ending::Form,
+         1,
+         {}},
         {"payment barely above the interest",
          "10000",
          "12",
@@ -137,17 +148,63 @@ TEST_F(AmortizationScreenTest, AcceptingSolvingAndRefusingInputs) {
     }
 }
 
-TEST_F(AmortizationScreenTest, RefusedNumberOfPaymentsBringsBackTheKeptTexts) {
-    // The first schedule keeps the texts; the refused values typed afterwards are dropped.
-    TypeInputs("10000", "12", "12", "M", "");
-    sys.Press("Esc");
-    sys.Press("Ctrl-End").Type("20000").Press("Enter").Press("Enter");
-    sys.Press("Ctrl-End").Press("Enter").Press("Enter").Type("100.2").Press("Enter");
+// `text` followed by `fill` up to `width` cells, as a field or line shows it.
+std::string PadTo(std::string_view text, size_t width, std::string_view fill) {
+    std::string shown(text);
+    for (size_t i = text.size(); i < width; ++i) shown += fill;
+    return shown;
+}
+
+// Values that cannot be settled once went back to the last schedule's texts (or to the menu,
+// with everything lost): now the form keeps every typed value and one line says why.
+TEST_F(AmortizationScreenTest, UnsettledValuesStayWithTheirReason) {
+    struct Case {
+        const char* name;
+        const char* principal;
+        const char* rate;
+        const char* payments;
+        const char* payment;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"payment barely above the interest", "20000", "12", "", "100.2",
+         "These payments never repay the loan: raise the payment."},
+        {"rate search cannot start", "10000", "", "12", "500",
+         "The payments add up to no more than the principal."},
+        {"some 57000 months", "10000", "0.12", "", "1.0031",
+         "More than 32,767 payments needed: raise the payment."},
+        {"rate too small", "10000", "1e-30", "12", "",
+         "The interest rate is too small to work with."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys.Sounds.clear();
+        // A first schedule keeps its texts; the values typed afterwards must survive.
+        TypeInputs("5000", "6", "10", "M", "");
+        sys.Press("Esc");
+        for (const char* text : {c.principal, c.rate, c.payments}) {
+            sys.Press("Ctrl-End").Type(text).Press("Enter");
+        }
+        sys.Press("Enter").Press("Ctrl-End").Type(c.payment).Press("Enter");
+        EXPECT_FALSE(RunScreen());
+        EXPECT_EQ(BeepCount(), 1);
+        EXPECT_EQ(sys.Text(10, 20, 26), "Amortization Schedule Plus");
+        EXPECT_EQ(sys.Text(13, 45, 10), PadTo(c.principal, 10, "░"));
+        EXPECT_EQ(sys.Text(14, 45, 10), PadTo(c.rate, 10, " "));
+        EXPECT_EQ(sys.Text(15, 45, 4), PadTo(c.payments, 4, " "));
+        EXPECT_EQ(sys.Text(17, 45, 9), PadTo(c.payment, 9, " "));
+        EXPECT_EQ(sys.Text(18, 5, 55), PadTo(c.reason, 55, " "));
+    }
+}
+
+// A schedule whose amounts overflow comes back to the form, values kept, with the reason.
+TEST_F(AmortizationScreenTest, ScheduleTooLargeComesBackWithItsReason) {
+    // A savings balance at 50 % a month passes the largest single within the 499 periods.
+    TypeInputs("9999999999", "600", "499", "M", "-1");
     EXPECT_FALSE(RunScreen());
     EXPECT_EQ(BeepCount(), 1);
-    EXPECT_EQ(sys.Text(13, 45, 10), "10000░░░░░");
-    EXPECT_EQ(sys.Text(15, 45, 4), "12  ");
-    EXPECT_EQ(sys.Text(17, 45, 9), "         ");
+    EXPECT_EQ(sys.Text(13, 45, 10), "9999999999");
+    EXPECT_EQ(sys.Text(18, 5, 42), "The amounts grow too large for a schedule.");
 }
 
 TEST_F(AmortizationScreenTest, EscFromTheScheduleComesBackWithTheValuesKept) {

@@ -123,7 +123,7 @@ TEST(AmortizationSolver, NegativePaymentIsASavingsPlanLeftAsGiven) {
     EXPECT_EQ(values.Payment, -100.0f);
 }
 
-TEST(AmortizationSolver, FailuresLeaveOrRefuse) {
+TEST(AmortizationSolver, FailuresSayWhy) {
     struct Case {
         const char* name;
         AmortizationValues values;
@@ -132,23 +132,31 @@ TEST(AmortizationSolver, FailuresLeaveOrRefuse) {
     const Case cases[] = {
         // 10000 / 12 = 833.33 is not below 500: the rate search cannot start.
         {"principal per payment not below the payment", Values(10000, 0, 12, 500),
-         SolveOutcome::Leave},
+         SolveOutcome::PaymentsBelowPrincipal},
         // The present value never falls to a negative principal; the search must still end.
-        {"rate search with a negative principal", Values(-10000, 0, 12, 500), SolveOutcome::Leave},
+        {"rate search with a negative principal", Values(-10000, 0, 12, 500),
+         SolveOutcome::NoRateFound},
         // One period's interest is 100, and 100.3 exceeds 100.2.
         {"payment not 0.3 % above the interest", Values(10000, 12, 0, 100.2f),
-         SolveOutcome::Refuse},
+         SolveOutcome::NeverRepaid},
         // Covers the interest, but only after some 57000 months.
         {"solved plan longer than the longest allowed", Values(10000, 0.12f, 0, 1.0031f),
-         SolveOutcome::Refuse},
-        {"principal overflows", Values(0, 1.2f, 499, 3e38f), SolveOutcome::Refuse},
+         SolveOutcome::TooManyPayments},
+        // 1e-30 % a year: 1 + rate is 1, and the payment would divide by 0.
+        {"rate too small to compute with", Values(10000, 1e-30f, 12, 0),
+         SolveOutcome::RateTooSmall},
+        {"principal overflows", Values(0, 1.2f, 499, 3e38f), SolveOutcome::Unusable},
         {"principal typed too large for a single", Values(INFINITY, 12, 12, 100),
-         SolveOutcome::Refuse},
-        {"payment overflows", Values(3e38f, 1199, 1, 0), SolveOutcome::Refuse},
+         SolveOutcome::Unusable},
+        {"payment overflows", Values(3e38f, 1199, 1, 0), SolveOutcome::Unusable},
     };
     for (const Case& c : cases) {
         AmortizationValues values = c.values;
-        EXPECT_EQ(SolveUnknown(values), c.outcome) << c.name;
+        const SolveOutcome outcome = SolveUnknown(values);
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        // Every reason fits the line the input window has for it.
+        EXPECT_FALSE(SolveFailureText(outcome).empty()) << c.name;
+        EXPECT_LE(SolveFailureText(outcome).size(), 55u) << c.name;
     }
 }
 

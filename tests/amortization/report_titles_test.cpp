@@ -46,6 +46,17 @@ TEST_F(ReportTitlesFile, FilesOfManyAndFewLines) {
          {"Jane Q. Borrower", "12 Main Street", "", "", ""}},
         {"line feeds only, last line unended", "a\nb  \n\nd", {"a", "b  ", "", "d", ""}},
         {"empty file", "", {"", "", "", "", ""}},
+        // Each title is cut to the 79 columns the titles editor and the page hold; a CR of a
+        // line that fits is not part of it.
+        {"long lines cut",
+         std::string(79, 'a') + "\r\n" + std::string(80, 'b') + "\r\n" + std::string(200, 'c') +
+             "\nd\r\n",
+         {std::string(79, 'a'), std::string(79, 'b'), std::string(79, 'c'), "d", ""}},
+        // A huge first line (here 4 MB; a 100 MB one once made every page 100 MB) is
+        // skipped past its first 79 characters.
+        {"huge line",
+         std::string(4 << 20, 'x') + "\r\ntwo\r\n",
+         {std::string(79, 'x'), "two", "", "", ""}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoadReportTitles(Write(c.bytes)), c.titles) << c.name;

@@ -29,7 +29,7 @@ TEST(ScheduleCsv, RowsHoldTheListsLabelsAndAmounts) {
     const std::optional<ScheduleTable> table =
         ComputeSchedule(10000.0f, 0.01f, 12, 888.4879150390625f);
     ASSERT_TRUE(table);
-    std::vector<std::string> lines = BuildScheduleLines(*table);
+    std::vector<std::string> lines = BuildScheduleText(*table).Lines;
     std::vector<std::string> csv = CsvLines(ScheduleCsv(*table, lines));
     ASSERT_EQ(csv.size(), 13u);
     EXPECT_EQ(csv[0],
@@ -49,7 +49,8 @@ TEST(ScheduleCsv, SavingsPlansLeaveThePrincipalColumnsEmpty) {
     // 12.21 (on 1221.10); the list blanks the principal columns and so does the CSV.
     const std::optional<ScheduleTable> table = ComputeSchedule(1000.0f, 0.01f, 3, -100.0f);
     ASSERT_TRUE(table);
-    const std::vector<std::string> csv = CsvLines(ScheduleCsv(*table, BuildScheduleLines(*table)));
+    const std::vector<std::string> csv =
+        CsvLines(ScheduleCsv(*table, BuildScheduleText(*table).Lines));
     const std::vector<std::string> rows(csv.begin() + 1, csv.end());
     EXPECT_EQ(rows, (std::vector<std::string>{"1,,10.00,,10.00,1110.00", "2,,11.10,,21.10,1221.10",
                                               "3,,12.21,,33.31,1333.31"}));

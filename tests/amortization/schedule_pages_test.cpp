@@ -54,7 +54,7 @@ std::string HeaderBytes() {
 }
 
 TEST(SchedulePages, HeaderHoldsTitlesSummaryAndHeadings) {
-    EXPECT_EQ(PageHeader(Titles, TenThousandLoan(), true), ExpectedHeader);
+    EXPECT_EQ(PageHeader(Titles, TenThousandLoan(), true, StandardColumns), ExpectedHeader);
 }
 
 TEST(SchedulePages, YearlySummaryAndAWidePrincipal) {
@@ -89,10 +89,11 @@ TEST(SchedulePages, PrinterAndFileBytes) {
          "\f" + header + Lines(over49, 1, 48) + "\f" + header + Lines(over49, 49, 49) + "\f",
          header + Lines(over49, 1, 48) + pageBreak + header + Lines(over49, 49, 49)},
     };
-    const std::vector<std::string> pageHeader = PageHeader(Titles, TenThousandLoan(), true);
+    const std::vector<std::string> pageHeader =
+        PageHeader(Titles, TenThousandLoan(), true, StandardColumns);
     for (const Case& c : cases) {
-        EXPECT_EQ(PrinterText(pageHeader, c.lines), c.printer) << c.name;
-        EXPECT_EQ(FileText(pageHeader, c.lines), c.file) << c.name;
+        EXPECT_EQ(PrinterText(pageHeader, c.lines).View(), c.printer) << c.name;
+        EXPECT_EQ(FileText(pageHeader, c.lines).View(), c.file) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ std::vector<std::string> LinesFor(float principal, float rate, int payments, flo
     const std::optional<ScheduleTable> table = ComputeSchedule(principal, rate, payments, payment);
     if (!table)
         return {};
-    return BuildScheduleLines(*table);
+    return BuildScheduleText(*table).Lines;
 }
 
 // The payment solved for 10000 at 12 % a year over 12 months.
@@ -99,16 +100,6 @@ TEST(Schedule, EdgePlans) {
              "     1                  $10.00                        $10.00      $1,010.00",
              "     2                  $10.10                        $20.10      $1,020.10",
          }},
-        {"tens of millions widen the columns that overflow",
-         50000000.0f,
-         0.01f,
-         3,
-         30000000.0f,
-         {
-             "     1%9,500,000.00 $500,000.00 $29,500,000.00    $500,000.00 $20,500,000.00",
-             "     2%0,500,000.00 $205,000.00 $50,000,000.00    $705,000.00          $0.00",
-             "     3       $0.00       $0.00          $0.00          $0.00          $0.00",
-         }},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = LinesFor(c.principal, c.rate, c.payments, c.payment);
@@ -117,6 +108,90 @@ TEST(Schedule, EdgePlans) {
                                             lines.end());
         EXPECT_EQ(tail, c.lines) << c.name;
     }
+}
+
+// Amounts from a million up once ran into the column before them ("     15,600,000.00...").
+// Hand derivations: 20,000,000 at 12 % paying 8,000,000: interest 2,400,000, 1,728,000 and
+// 975,360 (12 % of 14,400,000 and 8,128,000), the rest of each payment towards principal.
+// 1,500,000 at 1 %: one payment of 1,515,000 repays it (interest 15,000); two of 1,000,000
+// leave 515,000 after the first, which the second repays with 5,150 interest. 200,000,000
+// at 0 % in two payments of 100,000,000.
+TEST(Schedule, LargeAmountsKeepABlankBetweenColumns) {
+    struct Case {
+        const char* name;
+        float principal;
+        float rate;
+        int payments;
+        float payment;
+        std::vector<std::string> lines;
+        ScheduleColumns columns;
+    };
+    const Case cases[] = {
+        {"20 million: the two parts widen by one and drop the $ where they must; the"
+         " cumulative interest gives one back so the line fits the list's 76 columns",
+         20000000.0f,
+         0.12f,
+         3,
+         8000000.0f,
+         {
+             "     1 5,600,000.00 2,400,000.00  $5,600,000.00 $2,400,000.00 $14,400,000.00",
+             "     2 6,272,000.00 1,728,000.00 $11,872,000.00 $4,128,000.00  $8,128,000.00",
+             "     3 7,024,640.00  $975,360.00 $18,896,640.00 $5,103,360.00  $1,103,360.00",
+         },
+         {6, 13, 13, 15, 14, 15}},
+        {"1.5 million in one payment: only the principal part widens",
+         1500000.0f,
+         0.01f,
+         1,
+         1515000.0f,
+         {"     1 1,500,000.00  $15,000.00  $1,500,000.00     $15,000.00          $0.00"},
+         {6, 13, 12, 15, 15, 15}},
+        {"1.5 million in two payments fits as it always did",
+         1500000.0f,
+         0.01f,
+         2,
+         1000000.0f,
+         {
+             "     1 $985,000.00  $15,000.00    $985,000.00     $15,000.00    $515,000.00",
+             "     2 $515,000.00   $5,150.00  $1,500,000.00     $20,150.00          $0.00",
+         },
+         StandardColumns},
+        {"hundreds of millions: totals drop the $ and keep their width; the unused"
+         " cumulative interest column gives back two",
+         200000000.0f,
+         0.0f,
+         2,
+         100000000.0f,
+         {
+             "     1 100,000,000.00       $0.00 100,000,000.00        $0.00 100,000,000.00",
+             "     2 100,000,000.00       $0.00 200,000,000.00        $0.00          $0.00",
+         },
+         {6, 15, 12, 15, 13, 15}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ScheduleTable> table =
+            ComputeSchedule(c.principal, c.rate, c.payments, c.payment);
+        ASSERT_TRUE(table) << c.name;
+        const ScheduleText text = BuildScheduleText(*table);
+        EXPECT_EQ(text.Lines, c.lines) << c.name;
+        EXPECT_EQ(text.Columns, c.columns) << c.name;
+    }
+}
+
+TEST(Schedule, HeadingsMoveWithWidenedColumns) {
+    const std::array<std::string, 2> standard = ScheduleHeadings(StandardColumns);
+    EXPECT_EQ(standard[0], ScheduleHeading1);
+    EXPECT_EQ(standard[1], ScheduleHeading2);
+    const std::array<std::string, 2> wide = ScheduleHeadings({6, 13, 13, 15, 17, 15});
+    EXPECT_EQ(wide[0],
+              "             Towards      Towards     Cumulative       Cumulative      Remaining");
+    EXPECT_EQ(wide[1],
+              " Period    Principal     Interest      Principal         Interest      Principal");
+    const std::array<std::string, 2> narrowed = ScheduleHeadings({6, 13, 13, 15, 14, 15});
+    EXPECT_EQ(narrowed[0],
+              "             Towards      Towards     Cumulative    Cumulative      Remaining");
+    EXPECT_EQ(narrowed[1],
+              " Period    Principal     Interest      Principal      Interest      Principal");
 }
 
 TEST(Schedule, OverflowingBalanceGivesNoTable) {

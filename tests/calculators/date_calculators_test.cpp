@@ -45,10 +45,7 @@ TEST_F(DateScreens, OffsetsFromAPickedStartDate) {
         {"one day back over a leap day", {3, 1, 1996}, "-1", false, 2, 29, 1996},
         {"the largest offset", {1, 31, 1996}, "32000", false, 9, 11, 2083},
         {"the largest offset back", {1, 31, 1996}, "-32000", false, 6, 21, 1908},
-        {"an offset of 0 ends the screen", {1, 31, 1996}, "0", true, 0, 0, 0},
         {"no offset ends the screen", {1, 31, 1996}, "", true, 0, 0, 0},
-        {"beyond the largest offset ends the screen", {1, 31, 1996}, "32001", true, 0, 0, 0},
-        {"beyond the largest offset back ends it too", {1, 31, 1996}, "-32001", true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -69,6 +66,47 @@ TEST_F(DateScreens, OffsetsFromAPickedStartDate) {
             EXPECT_EQ(sys.Text(16, 4, 21), "                     ");
         }
     }
+}
+
+// These once ended the screen and lost the start date.
+TEST_F(DateScreens, RefusedOffsetsKeepTheScreenAndSayWhatIsAccepted) {
+    struct Case {
+        const char* offset;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"0", "Enter -32000 to 32000, not 0"},
+        {"32001", "Enter -32000 to 32000, not 0"},
+        {"-32001", "Enter -32000 to 32000, not 0"},
+        {"0.4", "Enter -32000 to 32000, not 0"},  // rounds to 0
+        // Before 1 March of year 0 there is no date to show.
+        {"-32000", "No calendar date that far off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const std::string offset = c.offset;
+        std::string reason = c.reason;
+        reason.resize(29, ' ');
+        ctx = UiContext{};
+        sys.Sounds.clear();
+        // Picked as the start: 32000 days before 2-1-1 is before year 0.
+        sys.SetToday(offset == "-32000" ? CalendarDate{2, 1, 1} : CalendarDate{1, 31, 1996});
+        sys.Press("Enter").Type(offset).Press("Enter");
+        EXPECT_FALSE(Run([&] { DateCalculations(ctx); }));
+        EXPECT_EQ(sys.Sounds, (std::vector<std::vector<Note>>{{{884, 1}, {702, 1}}}));
+        EXPECT_EQ(sys.Text(18, 40, 29), reason);
+        EXPECT_EQ(sys.Text(14, 43, 23), "Days to Add or Subtract");
+        EXPECT_EQ(sys.Text(15, 53, static_cast<int>(offset.size())), offset);
+    }
+    // The start date stays: 29 typed over the refused 0 goes on from 1-31-1996.
+    ctx = UiContext{};
+    sys.SetToday({1, 31, 1996});
+    sys.Press("Enter").Type("0").Press("Enter").Type("29").Press("Enter");
+    EXPECT_FALSE(Run([&] { DateCalculations(ctx); }));
+    EXPECT_EQ(sys.Text(12, 5, 10), "1-31-1996 ");
+    EXPECT_EQ(ctx.Month, 2);
+    EXPECT_EQ(ctx.Day, 29);
+    EXPECT_EQ(ctx.Year, 1996);
 }
 
 TEST_F(DateScreens, TheResultShowsOnTheCalendarAndANewRoundFollows) {

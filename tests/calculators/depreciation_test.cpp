@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "calculators/calculator_cases.h"
@@ -78,6 +79,15 @@ TEST(DepreciationSchedule, WorkedSchedulesAndTheirTotals) {
         }
         EXPECT_NEAR(DepreciationTotal(years), c.Total, 1e-9);
     }
+}
+
+// The widest amounts the fields allow (a cost of ten digits, a salvage value of -999999)
+// still leave a blank between the two amounts of a year line: 9,999,999,999 - (-999,999).
+TEST(DepreciationSchedule, WidestAmountsStayApart) {
+    const auto years = DepreciationSchedule(Method::StraightLine, 9999999999.0, -999999.0, 1);
+    const std::vector<std::string> items = DepreciationListItems(years);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[2], "  1 $9,999,999,999.00 10,000,999,998.00");
 }
 
 TEST(DepreciationSchedule, CsvHoldsTheYearsWithoutRuleOrTotal) {

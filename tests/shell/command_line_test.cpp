@@ -67,7 +67,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheSubcommand) {
     const std::string help = HelpText();
     for (std::string_view word :
          {"--help", "--version", "schedule", "--amount", "--rate", "--months", "--payment",
-          "--extra-monthly", "--extra-yearly", "--extra-month", "--lump", "--start", "TERM"}) {
+          "--extra-monthly", "--extra-yearly", "--extra-month", "--lump", "--start", "TERM",
+          "ZENTAVO_PRINTER"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
     size_t start = 0;

@@ -68,8 +68,8 @@ class MonkeyPlatform : public HeadlessPlatform {
     explicit MonkeyPlatform(Monkey& monkey) : monkey_(monkey) {}
     void Present() override;
     void PlayNotes(std::span<const Note>) override {}
-    bool PrintBytes(int, std::string_view) override {
-        return true;
+    PrintResult PrintBytes(int, std::string_view) override {
+        return {};
     }
     long long Polls = 0;
 

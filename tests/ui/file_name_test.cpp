@@ -39,5 +39,24 @@ TEST_F(FileNameTest, ReducesToBaseNameOrRefusesWithABeep) {
     }
 }
 
+TEST(FileNameProblem, SaysWhatIsWrongInPlainWords) {
+    const std::string allowed = "A name holds letters, digits and !\"#$%&'()@^_`{} only, not ";
+    struct Case {
+        const char* name;
+        std::string problem;
+    } cases[] = {
+        {"loan.txt", ""},
+        {"A*B", allowed + "\"*\"."},
+        {"A B", allowed + "a blank."},
+        {"ABCDEFGHI", "A name has at most 8 characters before any dot."},
+        {"", "Type a name of 1 to 8 letters or digits."},
+        {"C:\\DATA\\.TXT", "Type a name of 1 to 8 letters or digits."},
+    };
+    for (const Case& c : cases) {
+        std::string base;
+        EXPECT_EQ(FileNameProblem(c.name, base), c.problem) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zentavo

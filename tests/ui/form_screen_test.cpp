@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/platform.h"
 #include "support/screen_test.h"
 #include "ui/popups.h"
 
@@ -104,6 +105,40 @@ TEST_F(FormScreenTest, AToolBringsTheUserBackToTheSameField) {
     EXPECT_FALSE(RunForm());
     EXPECT_EQ(calculatorOpened, 1);
     EXPECT_EQ(steps.Fields, (std::vector<int>{1, 2}));
+}
+
+// Typing 25000 into a field holding 350000 once gave 250000: a field entered afresh now takes
+// the first printable key as a new text, while an editing key (End) edits in place.
+TEST_F(FormScreenTest, FieldsEnteredAfreshAreTypeToReplace) {
+    fields[0].Value = "77";
+    fields[1].Value = "350000";
+    sys.Press("Enter").Type("25000");           // Enter into field 2
+    sys.Press("Shift-Tab").Type("5");           // back to field 1 inside the form
+    sys.Press("Enter").Press("End").Type("9");  // field 2 again, End first: in place
+    sys.Press("Esc");
+    EXPECT_FALSE(RunForm());
+    EXPECT_EQ(fields[0].Value, "5");
+    EXPECT_EQ(fields[1].Value, "250009");
+}
+
+// The desk calculator's Alt-F types its result into the field that was waiting: it replaces
+// the text, while after a tool closed otherwise the field goes on where it was.
+TEST_F(FormScreenTest, ResultFedByTheDeskCalculatorReplacesTheField) {
+    Popups().Calculator = [](UiContext& c) {
+        Sys().TypeAhead("42");
+        c.KeyCode = ScanAltF;
+        c.KeyChar = 0;
+    };
+    fields[1].Value = "350000";
+    sys.Press("Enter").Press("F1").Press("Enter").Press("Esc");
+    EXPECT_FALSE(RunForm());
+    EXPECT_EQ(fields[1].Value, "42");
+
+    Popups().Calculator = [](UiContext& c) { c.KeyCode = 0; };
+    fields[1].Value = "350000";
+    sys.Press("Enter").Press("F1").Type("9").Press("Enter").Press("Esc");
+    EXPECT_FALSE(RunForm());
+    EXPECT_EQ(fields[1].Value, "950000");
 }
 
 TEST_F(FormScreenTest, RedrawSwallowsTheEscAndAcceptEndsTheForm) {

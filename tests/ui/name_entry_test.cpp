@@ -48,8 +48,11 @@ TEST_F(NameEntryTest, EditingKeys) {
         int clicks;
     } cases[] = {
         {"", false, {"l", "o", "a", "n", "1"}, "LOAN1", 0},
-        {"  ab", false, {"x"}, "  XB", 0},  // the cursor starts on the first character
-        {"abc", true, {"x"}, "XABC", 0},
+        // The offered text is type-to-replace ("carloan" once saved CARLOANZ.ZT)...
+        {"ZTAMORTZ", false, {"c", "a", "r"}, "CAR", 0},
+        {"abc", true, {"x"}, "X", 0},
+        // ...until an editing key, which edits it in place from its first character.
+        {"  ab", false, {"Home", "Right", "Right", "x"}, "  XB", 0},
         {"abc", false, {"Ins", "x"}, "XABC", 0},
         {"abc", false, {"End", "d"}, "ABCD", 0},
         {"abcdefgh", false, {"End", "x"}, "ABCDEFGH", 1},
@@ -65,7 +68,7 @@ TEST_F(NameEntryTest, EditingKeys) {
         {"abc", false, {"Right", "Left", "Left", "Home", "z"}, "ZBC", 0},
         {"a", false, {"Right", "Right", "b"}, "A B", 0},
         {"", false, {"Right", "b"}, " B", 0},  // no fill character comes back
-        {"abc", false, {"Space", "Ctrl-Left"}, " BC", 0},
+        {"abc", false, {"Home", "Space", "Ctrl-Left"}, " BC", 0},
     };
     for (const Case& c : cases) {
         sys.Sounds.clear();

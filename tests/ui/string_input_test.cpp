@@ -156,6 +156,8 @@ TEST_F(StringInputTest, DeleteBackspaceAndCtrlEnd) {
     } cases[] = {
         {"#####", "12345", {"Del"}, "2345", 0},
         {"#####", "12345", {"End", "Backspace", "Backspace"}, "123", 0},
+        // End stops behind the text, not behind blanks typed after it.
+        {"######", "12  ", {"End", "3"}, "123", 0},
         {"#####", "12345", {"Backspace"}, "12345", 1},  // at position 1
         {"#####", "12345", {"Right", "Right", "Ctrl-End"}, "12", 0},
         // Del shifts only the run of "9"s: a hole opens inside and comes back as a blank.

@@ -180,9 +180,10 @@ void HeadlessPlatform::PlayNotes(std::span<const Note> notes) {
     Sounds.emplace_back(notes.begin(), notes.end());
 }
 
-bool HeadlessPlatform::PrintBytes(int port, std::string_view bytes) {
-    Printed[port].append(bytes);
-    return true;
+PrintResult HeadlessPlatform::PrintBytes(int port, std::string_view bytes) {
+    if (PrintAnswer.Outcome != PrintOutcome::Failed)
+        Printed[port].append(bytes);
+    return PrintAnswer;
 }
 
 std::string HeadlessPlatform::Text(int row, int col, int len) const {

@@ -70,8 +70,9 @@ class HeadlessPlatform : public Platform {
     }
     // Sounds played, one entry per sound.
     std::vector<std::vector<Note>> Sounds;
-    // Bytes sent to printer ports 1-4.
+    // Bytes sent to printer ports 1-4, and what every print job answers.
     std::map<int, std::string> Printed;
+    PrintResult PrintAnswer;
     int PresentCount = 0;
 
     void Present() override;
@@ -82,7 +83,7 @@ class HeadlessPlatform : public Platform {
     double Seconds() override {
         return static_cast<double>(clockMs_) / 1000.0;
     }
-    bool PrintBytes(int port, std::string_view bytes) override;
+    PrintResult PrintBytes(int port, std::string_view bytes) override;
 
    protected:
     void ReadInput(int timeoutMs) override;

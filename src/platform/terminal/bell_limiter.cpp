@@ -2,13 +2,17 @@
 
 namespace zentavo {
 
-bool BellLimiter::Allow(long long nowMs) {
+long long BellLimiter::RingAt(long long nowMs, unsigned long inputCount) {
+    long long at = nowMs;
     if (rung_ && nowMs - last_ < MinGapMs) {
-        return false;
+        if (inputCount != inputAtLast_)
+            return -1;
+        at = last_ + MinGapMs;
     }
     rung_ = true;
-    last_ = nowMs;
-    return true;
+    last_ = at;
+    inputAtLast_ = inputCount;
+    return at;
 }
 
 }  // namespace zentavo

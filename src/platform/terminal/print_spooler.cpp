@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/cp437.h"
@@ -44,22 +46,75 @@ bool WriteAll(int fd, std::string_view bytes, int stallMs) {
     return true;
 }
 
+PrintResult Failed(std::string reason) {
+    return {PrintOutcome::Failed, std::move(reason)};
+}
+
+// The raw bytes to an opened device, which is closed afterwards.
+PrintResult WriteDevice(int fd, const std::string& path, std::string_view bytes) {
+    const bool written = WriteAll(fd, bytes, DeviceStallMs);
+    const int error = errno;
+    if (close(fd) != 0 || !written) {
+        return Failed("The printer at " + path + " stopped taking data (" +
+                      std::strerror(written ? errno : error) + ").");
+    }
+    return {};
+}
+
+int OpenDevice(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_APPEND);
+}
+
+// What lp wrote to its error output: the first line, without the trailing blanks.
+std::string FirstLine(int fd) {
+    char text[200];
+    const ssize_t n = pread(fd, text, sizeof text, 0);
+    if (n <= 0)
+        return {};
+    std::string line(text, static_cast<size_t>(n));
+    line.erase(std::min(line.find('\n'), line.size()));
+    line.erase(line.find_last_not_of(" \r\t") + 1);
+    return line;
+}
+
+// The reason for an lp run that ended badly.
+std::string LpFailure(int status, int errors) {
+    std::string message = FirstLine(errors);
+    if (!message.empty())
+        return message;
+    if (WIFSIGNALED(status))
+        return "The print command lp was stopped by signal " + std::to_string(WTERMSIG(status)) +
+               ".";
+    return "The print command lp failed (exit status " + std::to_string(WEXITSTATUS(status)) + ").";
+}
+
 }  // namespace
 
-std::string SpoolerText(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        uint8_t b = static_cast<uint8_t>(bytes[i]);
-        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
+std::string PrinterVariable(int port) {
+    return port == 1 ? "ZENTAVO_PRINTER" : "ZENTAVO_PRINTER" + std::to_string(port);
+}
+
+ByteBuffer SpoolerText(std::string_view bytes) {
+    // Measured first, so that the memory is asked for once, without risking an abort.
+    const auto convert = [bytes](auto&& put) {
+        std::string character;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<uint8_t>(bytes[i]);
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
+            character.clear();
+            if (b == '\n' || b == '\f' || b == '\t') {
+                character += static_cast<char>(b);
+            } else if (b >= 32 && b != 127) {
+                AppendUtf8(character, b == 255 ? U' ' : Cp437ToUnicode(b));
+            }
+            put(std::string_view(character));
         }
-        if (b == '\n' || b == '\f' || b == '\t') {
-            text += static_cast<char>(b);
-        } else if (b >= 32 && b != 127) {
-            AppendUtf8(text, b == 255 ? U' ' : Cp437ToUnicode(b));
-        }
-    }
+    };
+    size_t size = 0;
+    convert([&](std::string_view piece) { size += piece.size(); });
+    ByteBuffer text(size);
+    convert([&](std::string_view piece) { text.Append(piece); });
     return text;
 }
 
@@ -67,46 +122,58 @@ PrintSpooler::~PrintSpooler() {
     Reap();
 }
 
-bool PrintSpooler::Print(int port, std::string_view bytes) {
+PrintResult PrintSpooler::Print(int port, std::string_view bytes) {
     Reap();
-    if (port < 1 || port > 4) {
-        return false;
+    if (port < 1 || port > 4)
+        return Failed("There is no printer port " + std::to_string(port) + ".");
+    const char* named = std::getenv(PrinterVariable(port).c_str());
+    const std::string target = named != nullptr ? named : "";
+    if (target.starts_with('/')) {
+        const int fd = OpenDevice(target);
+        if (fd < 0)
+            return Failed("Cannot open the printer " + target + " (" + std::strerror(errno) + ").");
+        return WriteDevice(fd, target, bytes);
     }
-    std::string unit = std::to_string(port - 1);
+    if (!target.empty())
+        return Spool(bytes, target);
+    const std::string unit = std::to_string(port - 1);
     for (const std::string& path : {DeviceRoot + "/lp" + unit, DeviceRoot + "/usb/lp" + unit}) {
-        if (access(path.c_str(), W_OK) == 0) {
-            return WriteDevice(path, bytes);
-        }
+        // A device that is there but cannot be opened (no permission, no printer attached)
+        // leaves the job to the spooler, which may still reach a printer.
+        const int fd = OpenDevice(path);
+        if (fd >= 0)
+            return WriteDevice(fd, path, bytes);
     }
-    return Spool(bytes);
+    return Spool(bytes, "");
 }
 
-bool PrintSpooler::WriteDevice(const std::string& path, std::string_view bytes) {
-    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_APPEND);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes, DeviceStallMs);
-    return close(fd) == 0 && ok;
-}
-
-bool PrintSpooler::Spool(std::string_view bytes) {
+PrintResult PrintSpooler::Spool(std::string_view bytes, const std::string& queue) {
     // The job goes to lp's standard input from an anonymous in-memory file, so a large job
-    // never blocks on a pipe and nothing is left behind on disk.
-    int job = memfd_create("zentavo-print", MFD_CLOEXEC);
-    if (job < 0) {
-        return false;
+    // never blocks on a pipe and nothing is left behind on disk; lp's complaints go to a
+    // second one, read when it ends.
+    const int job = memfd_create("zentavo-print", MFD_CLOEXEC);
+    const int errors = memfd_create("zentavo-lp-errors", MFD_CLOEXEC);
+    const auto closeFiles = [&] {
+        for (int fd : {job, errors}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    };
+    const ByteBuffer text = SpoolerText(bytes);
+    if (!text.Ok()) {
+        closeFiles();
+        return Failed("There is not enough memory for the print job.");
     }
-    std::string text = SpoolerText(bytes);
-    if (!WriteAll(job, text, 0) || lseek(job, 0, SEEK_SET) != 0) {
-        close(job);
-        return false;
+    if (job < 0 || errors < 0 || !WriteAll(job, text.View(), 0) || lseek(job, 0, SEEK_SET) != 0) {
+        const std::string reason = std::strerror(errno);
+        closeFiles();
+        return Failed("Cannot prepare the print job (" + reason + ").");
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, job, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Its own process group: a hang-up of our terminal does not cancel the job.
@@ -115,39 +182,55 @@ bool PrintSpooler::Spool(std::string_view bytes) {
     sigemptyset(&noSignals);
     posix_spawnattr_setsigmask(&attributes, &noSignals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-    char lp[] = "lp";
-    char silent[] = "-s";
-    char* argv[] = {lp, silent, nullptr};
+    std::vector<std::string> words = {"lp", "-s"};
+    if (!queue.empty()) {
+        words.emplace_back("-d");
+        words.push_back(queue);
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    int error = posix_spawnp(&pid, "lp", &actions, &attributes, argv, environ);
+    const int error = posix_spawnp(&pid, "lp", &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    close(job);
     if (error != 0) {
-        return false;
+        closeFiles();
+        if (error == ENOENT)
+            return Failed("No printer device, and the print command lp is not installed.");
+        return Failed(std::string("Cannot start the print command lp (") + std::strerror(error) +
+                      ").");
     }
-    // lp normally finishes at once; a refusal (no printer, no scheduler) is reported as
-    // failure. A slow lp is left to finish on its own and reaped later.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SpoolerWaitMs);
+    // lp normally finishes at once. A slow one (a busy scheduler) is left to finish on its
+    // own: the program never waits on it for more than a moment.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(SpoolerWaitMs);
     do {
         int status = 0;
-        pid_t done = waitpid(pid, &status, WNOHANG);
+        const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) {
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            PrintResult result;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                result = Failed(LpFailure(status, errors));
+            closeFiles();
+            return result;
         }
         if (done < 0 && errno != EINTR) {
-            return false;
+            closeFiles();
+            return Failed(std::string("Lost track of the print command lp (") +
+                          std::strerror(errno) + ").");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline);
+    closeFiles();
     children_.push_back(pid);
-    return true;
+    return {PrintOutcome::Background, {}};
 }
 
 void PrintSpooler::Reap() {
     std::erase_if(children_, [](pid_t pid) {
         int status = 0;
-        pid_t done = waitpid(pid, &status, WNOHANG);
+        const pid_t done = waitpid(pid, &status, WNOHANG);
         return done == pid || (done < 0 && errno == ECHILD);
     });
 }

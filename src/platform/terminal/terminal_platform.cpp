@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "platform/terminal/glyphs.h"
@@ -306,6 +308,8 @@ bool TerminalPlatform::HandleSignals() {
         Resize();
         redraw = true;
     }
+    if (TakeChildExit())
+        printer_.Reap();
     return redraw;
 }
 
@@ -475,9 +479,15 @@ void TerminalPlatform::Present() {
 void TerminalPlatform::PlayNotes(std::span<const Note> notes) {
     bool audible = std::any_of(notes.begin(), notes.end(),
                                [](const Note& note) { return note.Hz != 32000 && note.Ticks > 0; });
-    if (open_ && audible && bell_.Allow(NowMs())) {
-        beep();
-    }
+    if (!open_ || !audible)
+        return;
+    const long long now = NowMs();
+    const long long at = bell_.RingAt(now, InputReads());
+    if (at < 0)
+        return;
+    if (at > now)
+        std::this_thread::sleep_for(std::chrono::milliseconds(at - now));
+    beep();
 }
 
 CalendarDate TerminalPlatform::Today() {
@@ -491,7 +501,7 @@ double TerminalPlatform::Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool TerminalPlatform::PrintBytes(int port, std::string_view bytes) {
+PrintResult TerminalPlatform::PrintBytes(int port, std::string_view bytes) {
     return printer_.Print(port, bytes);
 }
 

@@ -37,7 +37,7 @@ class TerminalPlatform final : public Platform {
     void PlayNotes(std::span<const Note> notes) override;
     CalendarDate Today() override;
     double Seconds() override;
-    bool PrintBytes(int port, std::string_view bytes) override;
+    PrintResult PrintBytes(int port, std::string_view bytes) override;
 
    protected:
     void ReadInput(int timeoutMs) override;

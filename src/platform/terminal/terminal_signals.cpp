@@ -22,6 +22,7 @@ constexpr std::array CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 volatile sig_atomic_t terminationSignal = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t suspendRequested = 0;
+volatile sig_atomic_t childExited = 0;
 int wakePipe[2] = {-1, -1};
 // Armed by a termination request: should the program not get round to acting on it in time
 // (busy in a loop that neither reads input nor shows the screen), it goes anyway.
@@ -106,6 +107,13 @@ void OnSuspend(int) {
     Wake();
 }
 
+void OnChildExit(int) {
+    int savedErrno = errno;
+    childExited = 1;
+    Wake();
+    errno = savedErrno;
+}
+
 // No SA_RESTART: a blocked read or poll returns at once so the loop sees the flag.
 void Install(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
@@ -137,6 +145,8 @@ bool InstallSignalHandlers() {
     }
     Install(SIGWINCH, OnResize);
     Install(SIGTSTP, OnSuspend);
+    // Restarted: file writes elsewhere need not expect EINTR from a finished print job.
+    Install(SIGCHLD, OnChildExit, SA_RESTART | SA_NOCLDSTOP);
     return true;
 }
 
@@ -165,6 +175,7 @@ void RemoveSignalHandlers() {
     }
     Install(SIGWINCH, SIG_DFL);
     Install(SIGTSTP, SIG_DFL);
+    Install(SIGCHLD, SIG_DFL);
     resetFd = -1;
     modesSaved = false;
     for (int& fd : wakePipe) {
@@ -198,6 +209,12 @@ bool TakeResize() {
 bool TakeSuspend() {
     bool was = suspendRequested != 0;
     suspendRequested = 0;
+    return was;
+}
+
+bool TakeChildExit() {
+    bool was = childExited != 0;
+    childExited = 0;
     return was;
 }
 

@@ -7,8 +7,9 @@
 namespace zentavo {
 
 // Signals while the terminal is taken over. Handlers do only async-signal-safe things:
-// termination signals (TERM, HUP, INT, QUIT) and the window-size and suspend signals set a
-// flag and wake the read loop through a pipe; the read loop restores the terminal and acts.
+// termination signals (TERM, HUP, INT, QUIT), the window-size and suspend signals and the
+// end of a child process (a print spooler run, to be reaped at once) set a flag and wake
+// the read loop through a pipe; the read loop restores the terminal and acts.
 // Crash signals (and a second termination signal while the first is still unhandled) write
 // a reset string prepared at start-up, restore the saved termios and die by the signal. A
 // termination request the program has not acted on within TerminationGraceMs (it is busy in
@@ -30,9 +31,10 @@ int SignalWakeFd();
 void DrainSignalWake();
 // The termination signal received, or 0.
 int PendingTermination();
-// True once per window-size change / suspend request.
+// True once per window-size change / suspend request / batch of ended child processes.
 bool TakeResize();
 bool TakeSuspend();
+bool TakeChildExit();
 // Stops the process as Ctrl-Z would; returns once it is continued.
 void SuspendProcess();
 // Ends the process the way the signal would have, once the terminal is restored.

@@ -41,6 +41,18 @@ std::string KeyText(const KeyEvent& key) {
     return std::string{'\0', static_cast<char>(key.Scan)};
 }
 
+// Backspace on a decimal entry drops its last character. A number in exponent form (a
+// recalled 3.333333333333333D-10) is cleared instead: its last character is an exponent digit,
+// and the display shows only a few of its mantissa digits, so no single character can go
+// without changing its magnitude or changing nothing that shows.
+void DropLastDecimalCharacter(std::string& text) {
+    if (text.find_first_of("DE") != std::string::npos) {
+        text.clear();
+    } else if (!text.empty()) {
+        text.pop_back();
+    }
+}
+
 // One key's work: the state and what the screen must learn about it.
 struct Step {
     CalculatorState& S;
@@ -50,8 +62,9 @@ struct Step {
         R.ErrorSound = true;
     }
 
-    void Print(std::string_view line) {
-        PrintTapeLine(S, line);
+    // A tape line, with the number it shows (0 for a message or an empty entry).
+    void Print(std::string_view line, double value = 0.0) {
+        PrintTapeLine(S, line, value);
         R.Printed.emplace_back(line);
     }
 
@@ -256,9 +269,9 @@ void Step::Operator(char op) {
         } else {
             S.Accumulator = S.EntryValue;
         }
-        Print(OperandLine(EntryDisplay(), op));
+        Print(OperandLine(EntryDisplay(), op), S.EntryValue);
     } else {
-        Print(OperandLine(EntryDisplay(), op));
+        Print(OperandLine(EntryDisplay(), op), S.EntryValue);
         Apply(op, S.EntryValue);
     }
     S.LastOperand = S.EntryValue;
@@ -271,10 +284,10 @@ void Step::Total() {
     S.Entering = false;
     ShowSymbol('=');
     S.ChainStarted = false;
-    Print((S.EntryValue != 0.0 ? EntryDisplay() : S.EntryText) + " =");
+    Print((S.EntryValue != 0.0 ? EntryDisplay() : S.EntryText) + " =", S.EntryValue);
     if (Apply(S.LastOperator, S.EntryValue))
         ShowTotal();
-    Print(TotalLine(S.Display));
+    Print(TotalLine(S.Display), S.Accumulator);
     Print("");
     ClearEntry();
 }
@@ -283,7 +296,8 @@ void Step::Percent() {
     if (S.HexMode)
         return Refuse();
     ShowSymbol('%');
-    Print(S.EntryText.empty() ? NoEntryOperandLine('%') : OperandLine(EntryDisplay(), '%'));
+    Print(S.EntryText.empty() ? NoEntryOperandLine('%') : OperandLine(EntryDisplay(), '%'),
+          S.EntryValue);
     S.EntryValue = S.Accumulator * S.EntryValue / 100;
     // The entry is now the percentage, so the "=" line shows what is added.
     if (!S.EntryText.empty())
@@ -314,10 +328,11 @@ void Step::ZeroAll() {
     R.TapeCleared = true;
 }
 
+// The total stays for the next operator; the display shows the cleared entry.
 void Step::ClearEntryKey() {
     ShowSymbol('X');
     ClearEntry();
-    ShowTotal();
+    Show(0.0, NumberText(0.0));
 }
 
 void Step::Backspace() {
@@ -339,8 +354,7 @@ void Step::Backspace() {
         S.EntryValue = value;
         S.EntryText = NumberText(S.EntryValue);
     } else {
-        if (!S.EntryText.empty())
-            S.EntryText.pop_back();
+        DropLastDecimalCharacter(S.EntryText);
         S.EntryValue = NumericValue(S.EntryText);
     }
     ShowEntry();
@@ -386,8 +400,9 @@ void Step::Reformat(bool leavingHex, bool integerNegative) {
             S.Accumulator = IntegerNegative(S.Accumulator);
         return;
     }
+    // The total keeps the whole number hex mode showed, as the tape does.
     if (leavingHex)
-        S.Accumulator = std::floor(S.Accumulator);
+        S.Accumulator = HexShownWhole(S.Accumulator);
     if (integerNegative)
         S.Accumulator = IntegerNegative(S.Accumulator);
     ShowTotal();

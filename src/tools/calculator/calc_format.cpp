@@ -36,7 +36,7 @@ std::string FitDisplay(std::string text) {
 }
 
 std::string HexText(double value, bool& showable) {
-    const double whole = std::nearbyint(value);  // halves to even
+    const double whole = HexShownWhole(value);  // halves to even
     // 2^32 itself needs 33 bits, so it is refused like anything above it.
     if (whole >= TwoTo32 || whole < -TwoTo31) {
         showable = false;
@@ -151,33 +151,16 @@ double IntegerNegative(double value) {
     return value;
 }
 
-double ReadTapeNumber(std::string_view line, bool hex) {
+double ReadTapeNumber(std::string_view line) {
     if (line.size() <= 3)
         return 0.0;
-    std::string_view number = line.substr(0, line.size() - 2);
-    if (!hex) {
-        const double magnitude = std::fabs(NumericValue(number));
-        return number.back() == '-' ? -magnitude : magnitude;
-    }
-    while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
-    uint64_t pattern = 0;
-    std::size_t digits = 0;
-    for (const char c : number) {
-        int digit = -1;
-        if (IsDigit(c))
-            digit = c - '0';
-        if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0)
-            break;
-        if (++digits > 8)
-            return 0.0;
-        pattern = pattern * 16 + static_cast<uint64_t>(digit);
-    }
-    // Eight digits with the top bit set are a 32-bit negative (FFFEEE90 is -70000); the
-    // trimmed four-digit forms come back as 0-65535.
-    const auto whole = static_cast<double>(pattern);
-    return whole >= TwoTo31 ? whole - TwoTo32 : whole;
+    const std::string_view number = line.substr(0, line.size() - 2);
+    const double magnitude = std::fabs(NumericValue(number));
+    return number.back() == '-' ? -magnitude : magnitude;
+}
+
+double HexShownWhole(double value) {
+    return std::nearbyint(value);
 }
 
 }  // namespace zentavo

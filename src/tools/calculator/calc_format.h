@@ -39,9 +39,13 @@ std::string TotalLine(std::string_view display);
 // The 16-bit view the I key gives: -32768..-1 gain 65536, 32768..65535 lose it.
 double IntegerNegative(double value);
 
-// The number written on a tape line (the line without its operator column): in hex as the
-// hex display writes it, else in decimal with its sign in the display's sign column.
-double ReadTapeNumber(std::string_view line, bool hex);
+// The decimal number written on a tape line (the line without its operator column), its
+// sign in the display's sign column.
+double ReadTapeNumber(std::string_view line);
+
+// The whole number hex mode shows for a value (nearest, halves to even): what the display
+// and the tape keep when hex mode is left.
+double HexShownWhole(double value);
 
 // `text` padded with blanks on the left to `width` (longer texts keep their last characters).
 std::string RightAlign(std::string_view text, int width);

@@ -39,9 +39,12 @@ struct CalculatorState {
 
     // The paper tape, indexed by screen row 1..CalcTop + 1 (entry 0 unused), each line
     // TapeWidth characters once printed. TapeHex marks the lines whose number is written in
-    // hex, so that a line hex mode could not show keeps being read as decimal.
+    // hex, so that a line hex mode could not show keeps being read as decimal; TapeValues
+    // holds the number each line was written from, since a hex text alone cannot tell -1
+    // (FFFF) from 65535.
     std::vector<std::string> TapeLines;
     std::vector<bool> TapeHex;
+    std::vector<double> TapeValues;
     int TapeTop = 0;  // row of the paper's top edge; 0 once it left the screen
     int CalcTop = 0;
     int CalcLeft = 0;

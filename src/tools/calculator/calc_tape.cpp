@@ -23,6 +23,7 @@ void FitTape(CalculatorState& state) {
     if (state.TapeLines.empty()) {
         state.TapeLines.assign(size, std::string());
         state.TapeHex.assign(size, false);
+        state.TapeValues.assign(size, 0.0);
         state.TapeTop = state.CalcTop;
         return;
     }
@@ -32,32 +33,39 @@ void FitTape(CalculatorState& state) {
     const auto oldTop = static_cast<int>(state.TapeLines.size()) - 2;
     std::vector<std::string> lines(size);
     std::vector<bool> hex(size, false);
+    std::vector<double> values(size, 0.0);
     for (std::size_t from = state.TapeLines.size() - 1, to = size - 1; from >= 1 && to >= 1;
          --from, --to) {
         lines[to] = state.TapeLines[from];
         hex[to] = state.TapeHex[from];
+        values[to] = state.TapeValues[from];
     }
     state.TapeLines = std::move(lines);
     state.TapeHex = std::move(hex);
+    state.TapeValues = std::move(values);
     state.TapeTop = std::clamp(state.TapeTop + state.CalcTop - oldTop, 0, state.CalcTop);
 }
 
-void PrintTapeLine(CalculatorState& state, std::string_view text) {
+void PrintTapeLine(CalculatorState& state, std::string_view text, double value) {
     const std::size_t slot = SlotRow(state);
     state.TapeLines[slot] = std::string(text);
     state.TapeHex[slot] = state.HexMode;
+    state.TapeValues[slot] = value;
     for (std::size_t row = 1; row < slot; ++row) {
         state.TapeLines[row] = RightAlign(state.TapeLines[row + 1], TapeWidth);
         state.TapeHex[row] = state.TapeHex[row + 1];
+        state.TapeValues[row] = state.TapeValues[row + 1];
     }
     state.TapeLines[slot] = std::string(static_cast<std::size_t>(TapeWidth), ' ');
     state.TapeHex[slot] = false;
+    state.TapeValues[slot] = 0.0;
     state.TapeTop = std::max(state.TapeTop - 1, 0);
 }
 
 void ClearTape(CalculatorState& state) {
     std::fill(state.TapeLines.begin(), state.TapeLines.end(), std::string());
     std::fill(state.TapeHex.begin(), state.TapeHex.end(), false);
+    std::fill(state.TapeValues.begin(), state.TapeValues.end(), 0.0);
     state.TapeTop = state.CalcTop;
 }
 
@@ -67,7 +75,8 @@ void ReformatTape(CalculatorState& state, bool integerNegative) {
         std::string& line = state.TapeLines[row];
         if (line.size() <= 3)
             continue;
-        double value = ReadTapeNumber(line, state.TapeHex[row]);
+        double value =
+            state.TapeHex[row] ? HexShownWhole(state.TapeValues[row]) : ReadTapeNumber(line);
         if (value == 0.0)
             continue;
         if (integerNegative)
@@ -77,6 +86,7 @@ void ReformatTape(CalculatorState& state, bool integerNegative) {
             continue;
         line = RightAlign(shown.Text + line.substr(line.size() - 2), TapeWidth);
         state.TapeHex[row] = state.HexMode;
+        state.TapeValues[row] = value;
     }
 }
 

@@ -68,7 +68,11 @@ struct Editor {
         if (n <= 0)
             return;
         const auto len = static_cast<size_t>(n);
-        PrintAtColor(Enclosed(std::string(len, ' ')), Win.Row, Win.Column + 2, Win.FrameColor);
+        // Line styles set the field between tees; the others leave one blank in front of
+        // the title and the frame right after it.
+        const std::string blanks(len, ' ');
+        const bool tees = Win.FrameStyle >= 1 && Win.FrameStyle <= 4;
+        PrintAtColor(tees ? Enclosed(blanks) : blanks, Win.Row, Win.Column + 2, Win.FrameColor);
         PrintAtColor(title.substr(0, len), Win.Row, Win.Column + 3, Win.TitleColor);
     }
 
@@ -83,6 +87,7 @@ struct Editor {
         }
         text.resize(static_cast<size_t>(std::max(InnerWidth(), 0)), ' ');
         std::replace(text.begin(), text.end(), ParagraphEnd, ' ');
+        std::replace(text.begin(), text.end(), Character255, ' ');
         PrintAtColor(text, row, TextLeft(), Win.TextColor);
     }
 

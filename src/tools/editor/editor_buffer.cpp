@@ -227,9 +227,8 @@ void OpenText(EditBuffer& buf, std::vector<std::string> lines) {
     buf.LastLine = 0;
     for (int i = 1; i <= buf.LineCount(); ++i) {
         std::string& line = buf.Line(i);
-        // A stray marker character inside a text would end its paragraph early; it shows as
-        // a blank, so it becomes one.
-        std::replace(line.begin(), line.end(), ParagraphEnd, ' ');
+        std::replace(line.begin(), line.end(), Character255, ' ');
+        std::replace(line.begin(), line.end(), ParagraphEnd, Character255);
         if (!line.empty())
             buf.LastLine = i;
         line += ParagraphEnd;
@@ -268,6 +267,8 @@ void CloseText(const EditBuffer& buf, bool joinParagraphs, std::vector<std::stri
             paragraph.clear();
         }
     }
+    for (std::string& line : out)
+        std::replace(line.begin(), line.end(), Character255, ParagraphEnd);
     lines = std::move(out);
 }
 

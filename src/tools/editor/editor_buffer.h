@@ -11,6 +11,10 @@ namespace zentavo {
 // paragraph is a line holding only the marker.
 inline constexpr char ParagraphEnd = '\xFF';
 
+// A character 255 of the caller's text stands as this while the editor runs, so that it is
+// not taken for ParagraphEnd; no key types it (key character 0 is an extended key).
+inline constexpr char Character255 = '\0';
+
 // Without word wrap the cursor and the lines stop at this column.
 inline constexpr int LongestLine = 255;
 
@@ -74,7 +78,8 @@ bool Reflow(EditBuffer& buf, bool wholeText);
 // Characters beyond WrapWidth summed over all lines: 0 when the text fits.
 int Excess(const EditBuffer& buf);
 
-// Turns the caller's paragraphs (entries 1..N) into screen lines and re-flows them.
+// Turns the caller's paragraphs (entries 1..N) into screen lines and re-flows them. A NUL in
+// a text becomes a blank (it shows as one) to make room for Character255.
 // WrapWidth, TabSize, Inserting and View are set by the caller beforehand.
 void OpenText(EditBuffer& buf, std::vector<std::string> lines);
 // Gives the text back: one paragraph per entry when joinParagraphs, otherwise one screen line

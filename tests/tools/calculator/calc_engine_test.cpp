@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,13 @@ TEST(CalcEngine, DecimalEntryLimits) {
         {"5N6", "56-", 0},
         {"123\b", "12", 0},
         {"1\b\b", "0", 1},  // Backspace on an empty entry
-        {"A", "0", 1},      // hex digits outside hex mode
+        // A recalled 3.333333333333333D-10: Backspace clears it rather than cut its exponent
+        // (which made it 0.333).
+        {"1/3000000000=S1ZR1\b", "0", 0},
+        {"A", "0", 1},  // hex digits outside hex mode
         {"G", "0", 1},
         {"5X", "0", 0},
+        {"5+7X", "0", 0},  // the display shows the cleared entry, not the total
         {"5+7X=", "5", 0},
     });
 }
@@ -223,8 +228,8 @@ TEST(CalcEngine, HexMode) {
         {"TG", "0", 1},
         {"TA+B=", "15", 0},
         {"7/2=T", "4", 0},      // shown rounded, halves to even
-        {"7/2=TT", "3", 0},     // leaving hex keeps the whole part
-        {"7/2=TT+1=", "4", 0},  // and it is the whole part that is kept
+        {"7/2=TT", "4", 0},     // leaving hex keeps the whole number it showed
+        {"7/2=TT+1=", "5", 0},  // and that is the total kept
         {"T1N=I+1=", "0", 0},   // I does nothing in hex mode
     });
 }
@@ -262,10 +267,26 @@ TEST(CalcEngine, ModeTogglesRewriteTheTape) {
     EXPECT_EQ(calc.State.TapeLines[11], OnTape("255.00  +"));
     EXPECT_EQ(calc.State.TapeLines[12], OnTape("70000.00- +"));
     EXPECT_TRUE(calc.Last.TapeReformatted);
-    // Small negatives come back from hex as their 16-bit value.
-    CalcDriver small;
-    small.Type("1N+TT");
-    EXPECT_EQ(small.State.TapeLines[13], OnTape("65535  +"));
+    // Leaving hex, the tape and the display agree on every total, even where the hex text
+    // alone could stand for two numbers (FFFF is -1 or 65535) or was rounded.
+    struct Case {
+        const char* keys;
+        const char* tapeTotal;  // the line of the total
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1N+TT", "1- +", "1-"},
+             {"65535+TT", "65535  +", "65535"},
+             {"3000000000+TT", "3000000000  +", "3000000000"},
+             {"7/2=TT", "4  T", "4"},
+             {"5/2N=TT", "2- T", "2-"},
+         }) {
+        CalcDriver back;
+        back.Type(c.keys);
+        const auto& tape = back.State.TapeLines;
+        EXPECT_EQ(back.Shown(), c.shown) << c.keys;
+        EXPECT_NE(std::find(tape.begin(), tape.end(), OnTape(c.tapeTotal)), tape.end()) << c.keys;
+    }
     // Lines of no value and messages stay as printed.
     CalcDriver messages;
     messages.Type("1/0=T");

@@ -89,27 +89,19 @@ TEST(CalcFormat, IntegerNegativeIsA16BitView) {
 TEST(CalcFormat, TapeNumbersReadBack) {
     struct Case {
         const char* line;
-        bool hex;
         double expected;
     };
     const std::vector<Case> cases = {
-        {"                 12.50  +", false, 12.5},
-        {"                  5- +", false, -5},
-        {"      0.0003333333333  =", false, 0.0003333333333},
-        {"                    FF  T", true, 255},
-        {"                  FFFF  +", true, 65535},   // trimmed forms are 0-65535
-        {"              FFFEEE90  +", true, -70000},  // eight digits: 32-bit negative
-        {"              80000000  +", true, -2147483648.0},
-        {"                  7FFF  +", true, 32767},
-        {"   ** Div by Zero **", false, 0},
-        {"   ** Overflow Error **", true, 0},
-        {"                    =", false, 0},
-        {"      %99999999999.00  T", false, 0},
-        {"  ", false, 0},
-        {"           5000000000  +", true, 0},  // too long for hex: never misread
+        {"                 12.50  +", 12.5},
+        {"                  5- +", -5},
+        {"      0.0003333333333  =", 0.0003333333333},
+        {"   ** Div by Zero **", 0},
+        {"                    =", 0},
+        {"      %99999999999.00  T", 0},
+        {"  ", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadTapeNumber(c.line, c.hex), c.expected) << '"' << c.line << '"';
+        EXPECT_EQ(ReadTapeNumber(c.line), c.expected) << '"' << c.line << '"';
     }
 }
 

@@ -34,7 +34,8 @@ class EditTextScreen : public testing::ScreenTest {
 TEST_F(EditTextScreen, EmptyNotepadShowsLineOneAndTypingMovesTheColumn) {
     sys.Type("abc");
     EXPECT_FALSE(Notepad());
-    EXPECT_EQ(sys.Text(3, 37, 13), " Esc to EXIT ");
+    // One blank before the title, the frame line right after it.
+    EXPECT_EQ(sys.Text(3, 36, 14), sys.Text(3, 36, 1) + " Esc to EXIT" + sys.Text(3, 36, 1));
     EXPECT_EQ(Indicator(), "Row 1 Col 4");
     EXPECT_EQ(sys.Text(4, 36, 5), "abc  ");
     EXPECT_EQ(sys.CursorRow(), 4);

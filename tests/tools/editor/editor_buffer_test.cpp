@@ -75,9 +75,15 @@ TEST(EditOpen, TextThatDoesNotFitKeepsItsLastLineLong) {
     EXPECT_EQ(Excess(buf), 13);
 }
 
-TEST(EditOpen, MarkerCharacterInsideATextBecomesABlank) {
-    EditBuffer buf = Opened({std::string("ab") + ParagraphEnd + "cd"}, 41, 5);
-    EXPECT_EQ(InUse(buf), (std::vector<std::string>{"ab cd|"}));
+TEST(EditOpen, CharacterOfTheMarkerInsideATextSurvives) {
+    // Character 255 in a title (from the titles file) once came back as a blank.
+    const std::vector<std::string> texts = {std::string("ab") + ParagraphEnd + "cd",
+                                            std::string(1, ParagraphEnd), "x"};
+    EditBuffer buf = Opened(texts, 41, 5);
+    EXPECT_EQ(buf.LastLine, 3);
+    EXPECT_EQ(Closed(buf), texts);
+    // A NUL, which stands for it while editing, comes back as the blank it shows as.
+    EXPECT_EQ(Closed(Opened({std::string("a\0b", 3)}, 41, 5))[0], "a b");
 }
 
 TEST(EditClose, WithoutJoiningEveryScreenLineStaysAnEntry) {
