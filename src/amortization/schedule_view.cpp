@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
 #include "ui/message_box.h"
@@ -20,84 +21,70 @@
 #include "ui/popups.h"
 #include "ui/screen_text.h"
 #include "ui/sound.h"
+#include "ui/status_line.h"
+#include "ui/window.h"
 
 namespace zentavo {
 namespace {
 
-void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
-    ctx.Row = static_cast<int16_t>(row);
-    ctx.Column = static_cast<int16_t>(column);
-    ctx.TextColor = color;
-    ApplyMonoOverride(ctx);
-    PrintAt(ctx, text);
-}
+constexpr Window SummaryBox = {
+    .Top = 1,
+    .Left = 35,
+    .Bottom = 6,
+    .Right = 78,
+    .FrameColor = WindowColor,
+    .TextColor = WindowColor,
+    .ShadowColor = WindowShadowColor,
+    .ShadowSide = ShadowLowerLeft,
+};
+
+constexpr ScreenText Working = {5, 10, "Working ..."};
 
 void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
     const std::array<std::string, 2> headings = ScheduleHeadings(columns);
-    Print(ctx, 8, 2, InfoColor, headings[0]);
-    Print(ctx, 9, 2, InfoColor, headings[1]);
+    SetTextColor(ctx, InfoColor);
+    PrintText(ctx, 8, 2, headings[0]);
+    PrintText(ctx, 9, 2, headings[1]);
 }
 
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ClearBand(ctx, 1);
-    Print(ctx, 5, 10, WorkingColor, "Working ...");
+    SetTextColor(ctx, WorkingColor);
+    PrintText(ctx, Working);
     DrawHeadings(ctx, StandardColumns);
-    ctx.Row = 1;
-    ctx.Column = 35;
-    ctx.LastRow = 6;
-    ctx.LastColumn = 78;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = WindowColor;
-    ctx.ShadowColor = 1;
-    ctx.ShadowSide = 1;  // lower left
-    ctx.TextColor = WindowColor;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    Print(ctx, 2, 56, WindowColor, "Starting Principal");
-    Print(ctx, 3, 56, WindowColor, "Interest Rate/Year");
-    Print(ctx, 4, 56, WindowColor, "Number of " + std::string(PeriodsWord(monthly)));
-    Print(ctx, 5, 56, WindowColor, "Payment per " + std::string(PeriodWord(monthly)));
-    Print(ctx, 2, 37, WindowColor, summary.Principal);
-    Print(ctx, 3, 37, WindowColor, summary.Rate);
-    Print(ctx, 4, 37, WindowColor, summary.Payments);
-    Print(ctx, 5, 37, WindowColor, summary.Payment);
+    OpenWindow(ctx, SummaryBox);
+    PrintText(ctx, 2, 56, "Starting Principal");
+    PrintText(ctx, 3, 56, "Interest Rate/Year");
+    PrintText(ctx, 4, 56, "Number of " + std::string(PeriodsWord(monthly)));
+    PrintText(ctx, 5, 56, "Payment per " + std::string(PeriodWord(monthly)));
+    PrintText(ctx, 2, 37, summary.Principal);
+    PrintText(ctx, 3, 37, summary.Rate);
+    PrintText(ctx, 4, 37, summary.Payments);
+    PrintText(ctx, 5, 37, summary.Payment);
 }
 
-void DrawListStatusLine(UiContext& ctx) {
-    Print(ctx, 25, 2, StatusColor,
-          "F1 Calculator    F2 Calendar    F3 Notepad    F4 Titles    F5 Print    F6 File");
-    constexpr std::array<int, 6> columns = {2, 19, 34, 48, 61, 73};
-    constexpr std::array<std::string_view, 6> labels = {"F1", "F2", "F3", "F4", "F5", "F6"};
-    for (size_t i = 0; i < columns.size(); ++i) {
-        PrintAtColor(labels[i], 25, columns[i], KeyLabelColor);
-    }
-}
+// The list's bottom row: every column belongs to one key, so any click there is a key.
+constexpr StatusKey ListKeys[] = {
+    {2, "F1", "Calculator", ScanF1, 1, 18}, {19, "F2", "Calendar", ScanF2, 19, 33},
+    {34, "F3", "Notepad", ScanF3, 34, 47},  {48, "F4", "Titles", ScanF4, 48, 60},
+    {61, "F5", "Print", ScanF5, 61, 72},    {73, "F6", "File", ScanF6, 73, 80},
+};
+constexpr StatusLine ListStatusLine = {2, 79, ListKeys};
 
 void SetScheduleListWindow(UiContext& ctx) {
-    SetListWindow(ctx, 10, 1, 23, 80, 3);
-    Ui().ExitGuard = 1;
+    SetListWindow(ctx, 10, 1, 23, 80, ShadowUpperLeft);
+    Ui().ExitGuard = ExitGuardList;
     ctx.NoSaveUnder = 0;
     // A click above the list ends it like Enter; one on row 25 picks a function key.
     ctx.ClickOutsideExits = -1;
 }
 
 std::vector<std::string> ListExitKeys() {
-    std::vector<std::string> keys = {KeyString(ScanEsc, 27), KeyString(ScanEnter, 13)};
+    std::vector<std::string> keys = {KeyString(ScanEsc, CharEsc), KeyString(ScanEnter, CharEnter)};
     for (uint8_t scan = ScanF1; scan <= ScanF6; ++scan) {
         keys.push_back(KeyString(scan, 0));
     }
     return keys;
-}
-
-// The function key whose label covers a column of row 25.
-int16_t StatusKeyAt(int column) {
-    constexpr std::array<int, 6> firstColumns = {1, 19, 34, 48, 61, 73};
-    int16_t key = ScanF1;
-    for (size_t i = 1; i < firstColumns.size(); ++i) {
-        if (column >= firstColumns[i])
-            key = static_cast<int16_t>(ScanF1 + i);
-    }
-    return key;
 }
 
 // F2: the calendar picks the first period's month or year (day 15) or brings the numbers
@@ -109,12 +96,13 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
                                                       "Change Periods to ", "Month/Year Format"};
     constexpr std::array<std::string_view, 4> right = {"Enter Day (1) of", "any Month/Year to",
                                                        "Change Periods to ", "Number Format"};
+    SetTextColor(ctx, HintColor);
     for (int i = 0; i < 4; ++i) {
-        Print(ctx, 10 + i, 5, HintColor, left[static_cast<size_t>(i)]);
-        Print(ctx, 10 + i, 60, HintColor, right[static_cast<size_t>(i)]);
+        PrintText(ctx, 10 + i, 5, left[static_cast<size_t>(i)]);
+        PrintText(ctx, 10 + i, 60, right[static_cast<size_t>(i)]);
     }
     OpenCalendar(ctx, 0);
-    const bool chosen = ctx.KeyChar == 13 && ctx.LeftButton == 0;
+    const bool chosen = EventView(ctx).IsChar(CharEnter) && !EventView(ctx).LeftPressed();
     ClearBand(ctx, 10);
     if (chosen)
         RelabelPeriods(lines, ctx.Day, ctx.Month, ctx.Year, frequency);
@@ -153,7 +141,7 @@ void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
     int16_t selection = 1;
     std::string notice;
     for (;;) {
-        DrawListStatusLine(ctx);
+        DrawStatusKeys(ctx, ListStatusLine);
         if (!notice.empty())
             ShowNotice(notice);
         notice.clear();
@@ -162,11 +150,13 @@ void RunList(UiContext& ctx, ShownSchedule& data, std::string_view frequency) {
         PickList(ctx, data.Text.Lines, {}, exitKeys);
         selection = ctx.Selection;
         WaitButtonsUp();
-        if (ctx.KeyChar >= 1 && ctx.KeyChar <= 24)
+        const EventView event(ctx);
+        // Enter, or a click above the status row (its row in KeyChar): back into the list.
+        if (ctx.KeyChar >= 1 && ctx.KeyChar < StatusRow)
             continue;
-        if (ctx.KeyChar == 25)
-            ctx.KeyCode = StatusKeyAt(ctx.KeyCode);
-        else if (ctx.KeyChar != 0)
+        if (event.OnRow(StatusRow))
+            ctx.KeyCode = StatusKeyAt(ListStatusLine, event.Column());
+        else if (!event.IsChar(CharExtended))
             return;
         if (!RunListKey(ctx, data, frequency, notice))
             return;
@@ -190,7 +180,8 @@ bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     data.Text = BuildScheduleText(*table);
     if (data.Text.Columns != StandardColumns)
         DrawHeadings(ctx, data.Text.Columns);
-    Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
+    SetTextColor(ctx, WorkingColor);
+    PrintText(ctx, Working.Row, Working.Column, std::string(12, ' '));
     RunList(ctx, data, frequency);
     return true;
 }
