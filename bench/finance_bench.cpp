@@ -28,7 +28,9 @@ void Run(benchmark::State& state, Solve solve) {
 // An outlay and 99 uneven returns, each row once.
 void BM_Irr100Flows(benchmark::State& state) {
     std::vector<CashFlow> flows = {{-100000, 1}};
-    for (int i = 1; i < 100; ++i) flows.push_back({1500.0 + 37 * (i % 11), 1});
+    for (int i = 1; i < 100; ++i) {
+        flows.push_back({1500.0 + 37 * (i % 11), 1});
+    }
     Run(state, [&] { return InternalRateOfReturn(flows, 0.1); });
 }
 

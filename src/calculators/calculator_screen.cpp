@@ -23,33 +23,14 @@ constexpr int16_t ResultFill = ' ';
 std::vector<FormField> MakeFields(std::span<const InputField> inputs) {
     std::vector<FormField> fields;
     for (const InputField& input : inputs) {
-        FormField field;
-        field.Value = input.Start;
-        field.Row = input.Row;
-        field.Column = input.Column;
-        field.Mask = input.Mask;
-        field.Allowed = input.Allowed;
-        field.Mode = ReturnAfterEdit;
-        fields.push_back(field);
+        fields.push_back(MakeCalculatorField(input));
     }
     return fields;
 }
 
 Window WindowOf(const CalculatorScreen& screen) {
-    return Window{
-        .Top = screen.Top,
-        .Left = screen.Left,
-        .Bottom = screen.Bottom,
-        .Right = screen.Right,
-        .Frame = FrameSolid,
-        .FrameColor = WindowColor,
-        .TextColor = PromptColor,
-        .ShadowColor = WindowShadowColor,
-        .ShadowSide = ShadowUpperRight,
-        .Title = screen.Title,
-        .TitleColor = ScreenTitleColor,
-        .MonoTitle = screen.MonoTitle,
-    };
+    return CalculatorWindow(screen.Top, screen.Bottom, screen.Left, screen.Right, screen.Title,
+                            screen.MonoTitle);
 }
 
 // The field texts and their values, as the screen's formulas read them.
@@ -151,6 +132,35 @@ class CalculatorSteps : public FormScreenSteps {
 };
 
 }  // namespace
+
+Window CalculatorWindow(int16_t top, int16_t bottom, int16_t left, int16_t right,
+                        const ScreenText& title, bool monoTitle) {
+    return Window{
+        .Top = top,
+        .Left = left,
+        .Bottom = bottom,
+        .Right = right,
+        .Frame = FrameSolid,
+        .FrameColor = WindowColor,
+        .TextColor = PromptColor,
+        .ShadowColor = WindowShadowColor,
+        .ShadowSide = ShadowUpperRight,
+        .Title = title,
+        .TitleColor = ScreenTitleColor,
+        .MonoTitle = monoTitle,
+    };
+}
+
+FormField MakeCalculatorField(const InputField& input) {
+    FormField field;
+    field.Value = input.Start;
+    field.Row = input.Row;
+    field.Column = input.Column;
+    field.Mask = input.Mask;
+    field.Allowed = input.Allowed;
+    field.Mode = ReturnAfterEdit;
+    return field;
+}
 
 void RunCalculatorScreen(UiContext& ctx, const CalculatorScreen& screen) {
     std::vector<FormField> fields = MakeFields(screen.Fields);

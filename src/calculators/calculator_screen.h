@@ -9,6 +9,7 @@
 #include "ui/form_screen.h"
 #include "ui/screen_text.h"
 #include "ui/ui_context.h"
+#include "ui/window.h"
 
 namespace zentavo {
 
@@ -106,6 +107,14 @@ struct CalculatorScreen {
     // Where the reason for a missing result goes; row 0: nowhere.
     ReasonLine Reason = {};
 };
+
+// The calculators' window: solid frame, prompt colour inside, shadow upper right, the title
+// above it in the title colour.
+Window CalculatorWindow(int16_t top, int16_t bottom, int16_t left, int16_t right,
+                        const ScreenText& title, bool monoTitle);
+
+// A field of a calculator form: returns to the screen after every edit.
+FormField MakeCalculatorField(const InputField& input);
 
 // Draws the screen and runs it (RunFormScreen) until Esc or a right click. F1, F2, F3 and
 // clicks on their status-line labels open the pop-up tools over it and come back to the same

@@ -206,7 +206,12 @@ FinanceOutcome EvaluateCashFlows(std::span<const std::string> fields,
     const bool hasRate = Filled(fields[0]);
     const double rate = Percent(fields[0]);
     outcome.Add("NPV", hasRate ? NetPresentValue(flows, rate) : missing, Shown::Money);
-    outcome.Add("IRR", InternalRateOfReturn(flows, GuessFrom(fields[3])), Shown::Percent);
+    const FinanceAnswer irr = InternalRateOfReturn(flows, GuessFrom(fields[3]));
+    outcome.Add("IRR", irr, Shown::Percent);
+    // An IRR shown from flows with several sign changes is one root of several: that warning
+    // goes before the reasons of the lines below.
+    if (irr.Ok() && SeveralSignChanges(flows))
+        outcome.Note(SignChangesNote);
     outcome.Add("MIRR",
                 Filled(fields[1]) && Filled(fields[2])
                     ? ModifiedInternalRateOfReturn(flows, Percent(fields[1]), Percent(fields[2]))
@@ -215,8 +220,6 @@ FinanceOutcome EvaluateCashFlows(std::span<const std::string> fields,
     outcome.Add("Payback", Payback(flows), Shown::Periods);
     outcome.Add("Discounted Payback", hasRate ? DiscountedPayback(flows, rate) : missing,
                 Shown::Periods);
-    if (SeveralSignChanges(flows))
-        outcome.Note(SignChangesNote);
     return outcome.Done(Lines);
 }
 

@@ -27,7 +27,9 @@ template <typename Visit>
 void EachPeriod(std::span<const CashFlow> flows, Visit visit) {
     int period = 0;
     for (size_t row = 0; row < flows.size(); ++row) {
-        for (int i = 0; i < RowCount(flows, row); ++i) visit(period++, flows[row].Amount);
+        for (int i = 0; i < RowCount(flows, row); ++i) {
+            visit(period++, flows[row].Amount);
+        }
     }
 }
 

@@ -27,7 +27,7 @@ std::string_view NoAnswerText(NoAnswer reason) {
         case NoAnswer::NoSignChange:
             return "The flows need both a payment and a receipt.";
         case NoAnswer::NotSolved:
-            return "No rate balances these values.";
+            return "No value balances these inputs.";
         case NoAnswer::NeverPaidBack:
             return "The flows never pay back the outlay.";
         case NoAnswer::DatesOutOfOrder:

@@ -57,10 +57,11 @@ std::optional<DateParts> ReadTypedDate(std::string_view text) {
         date.Day = TakeNumber(rest, 1, 2);
     } else {
         date.Month = TakeNumber(rest, 1, 2);
-        if (!TakeSeparator(rest, '/'))
+        const char separator = rest.empty() ? ' ' : rest.front();
+        if ((separator != '-' && separator != '/') || !TakeSeparator(rest, separator))
             return std::nullopt;
         date.Day = TakeNumber(rest, 1, 2);
-        if (!TakeSeparator(rest, '/'))
+        if (!TakeSeparator(rest, separator))
             return std::nullopt;
         date.Year = TakeNumber(rest, 4, 4);
     }

@@ -7,6 +7,7 @@
 #include "amortization/report_titles.h"
 #include "calculators/date_calculators.h"
 #include "calculators/depreciation.h"
+#include "calculators/finance_screens.h"
 #include "calculators/future_value.h"
 #include "calculators/loan_payment.h"
 #include "calculators/present_value.h"
@@ -77,6 +78,11 @@ constexpr MenuEntry MenuEntries[] = {
     {"Calendar", OpenTodaysCalendar, ScanF2},
     {"Calculator", OpenCalculator, ScanF1},
     {"NotePad", OpenNotepad, ScanF3},
+    {"Time Value of Money (Solve Any One)", TimeValueOfMoneyScreen},
+    {"Effective and Nominal Interest Rates", InterestRateConversionScreen},
+    {"Net Present Value and IRR (Cash Flows)", CashFlowScreen},
+    {"Dated Cash Flows (XNPV and XIRR)", DatedCashFlowScreen},
+    {"Bond Price and Yield", BondScreen},
 };
 
 // The menu's window: rows 10-22, columns 3-47, room for the longest entry.

@@ -55,7 +55,9 @@ TEST(ShowNumber, WritesEachKindItsWay) {
         {98.123456, Shown::Fourths, "98.1235"},
         {1e300, Shown::Money, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShowNumber(c.Value, c.How), c.Text) << c.Value;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowNumber(c.Value, c.How), c.Text) << c.Value;
+    }
 }
 
 // Every row of the spreadsheet table, typed into the screen's fields a year of one period.
@@ -170,20 +172,24 @@ TEST(EvaluateCashFlows, EndsAtTheFirstEmptyAmountAndExplains) {
     const std::vector<FlowRowText> badCount = {{"-100", ""}, {"60", "0"}};
     EXPECT_EQ(EvaluateCashFlows(rates, badCount).Reason,
               "A count must be a whole number from 1 to 99.");
-    // Two sign changes and never paid back: the payback's reason comes first.
+    // Two sign changes: the IRR shown (10 % from a guess of 5, of roots 10 % and 20 %) comes
+    // with a warning, ahead of the payback's reason (it never pays back).
+    const std::string warning = "The flows change sign more than once: IRR may not be unique.";
     const std::vector<FlowRowText> twoRoots = {{"-100", ""}, {"230", ""}, {"-132", ""}};
     const std::vector<std::string> lowGuess = {"5", "10", "10", "5"};
     const FinanceOutcome several = EvaluateCashFlows(lowGuess, twoRoots);
     EXPECT_EQ(several.Lines[1].Value, "10.0000");
     EXPECT_EQ(several.Lines[3].Value, "");
-    EXPECT_EQ(several.Reason, NoAnswerText(NoAnswer::NeverPaidBack));
-    // Running totals -100, 130, -2, 98: paid back for good 2 + 2/100 periods in. With every
-    // line shown, the reason line warns that the IRR is one of several.
+    EXPECT_EQ(several.Reason, warning);
+    // Running totals -100, 130, -2, 98: paid back for good 2 + 2/100 periods in.
     const std::vector<FlowRowText> paysBack = {
         {"-100", ""}, {"230", ""}, {"-132", ""}, {"100", ""}};
     const FinanceOutcome warned = EvaluateCashFlows(lowGuess, paysBack);
     EXPECT_EQ(warned.Lines[3].Value, "2.02");
-    EXPECT_EQ(warned.Reason, "The flows change sign more than once: IRR may not be unique.");
+    EXPECT_EQ(warned.Reason, warning);
+    // With no discount rate, saying what to fill in comes first.
+    const std::vector<std::string> noRate = {"", "10", "10", "5"};
+    EXPECT_EQ(EvaluateCashFlows(noRate, paysBack).Reason, NoAnswerText(NoAnswer::MissingInput));
 }
 
 TEST(EvaluateDatedFlows, ShowsTheTableRows) {
@@ -246,7 +252,9 @@ TEST(EvaluateBond, ExplainsWhatItCannotSolve) {
     for (const Case& c : cases) {
         const FinanceOutcome outcome = EvaluateBond(c.Fields);
         EXPECT_EQ(outcome.Reason, c.Reason) << c.Fields[6] << c.Fields[7];
-        for (const ResultText& line : outcome.Lines) EXPECT_EQ(line.Value, "");
+        for (const ResultText& line : outcome.Lines) {
+            EXPECT_EQ(line.Value, "");
+        }
     }
 }
 

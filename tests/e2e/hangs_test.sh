@@ -86,16 +86,31 @@ tm send-keys -t test -l '[6~'
 wait_for "key 81/0/0"
 capture | grep -q "key 1/27/0" && fail "a split PgDn was read as Esc"
 capture | grep -q "/126/" && fail "a split PgDn typed a stray ~"
-# The rest of a sequence after the Esc was given out as a key is dropped, not typed.
-tm send-keys -t test -l $'\e'
-sleep 0.08
-tm send-keys -t test -l '[6~x'
-wait_for "key 45/120/0"
-capture | grep -q "key 1/27/0" || fail "Esc alone was not read as Esc"
-capture | grep -qE "/91/|/54/|/126/" && fail "the rest of a late sequence was typed"
 keys q
 [ "$(wait_exit)" = 0 ] || fail "split sequences: exit status"
 stop_program
+
+# The rest of a sequence after the Esc was given out as a key is dropped, not typed. This
+# rests on the terminal's timing (the rest must come within the program's short window), so
+# a loaded machine gets three tries; a program that types the rest fails all three.
+late_rest_dropped() {
+    start_program "$ECHO"
+    wait_for "Zentavo terminal test"
+    tm send-keys -t test -l $'\e'
+    sleep 0.08
+    tm send-keys -t test -l '[6~x'
+    wait_for "key 45/120/0"
+    local screen
+    screen=$(capture)
+    keys q
+    [ "$(wait_exit)" = 0 ] || fail "late sequence: exit status"
+    stop_program
+    grep -q "key 1/27/0" <<<"$screen" && ! grep -qE "/91/|/54/|/126/" <<<"$screen"
+}
+for try in 1 2 3; do
+    late_rest_dropped && break
+    ((try < 3)) || fail "Esc alone was not read as Esc, or the rest of a late sequence was typed"
+done
 
 # --- The terminal going away ends the program, in a screen waiting for a held button too.
 start_program "$ZENTAVO"

@@ -100,7 +100,9 @@ TEST(Bonds, RefuseUnusableTerms) {
         {"yield -200 % twice a year", BondPrice(good, -2), NoAnswer::RateTooLow},
         {"duration at -200 %", ModifiedDuration(good, -2.5), NoAnswer::RateTooLow},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
+    }
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ inline std::vector<CaseRow> ReadCaseTable(const std::string& name) {
         EXPECT_EQ(fields.size(), header.size()) << path << ":" << lineNumber;
         CaseRow row;
         row.Line = lineNumber;
-        for (size_t i = 0; i < fields.size() && i < header.size(); ++i)
+        for (size_t i = 0; i < fields.size() && i < header.size(); ++i) {
             row.Cells[header[i]] = fields[i];
+        }
         rows.push_back(row);
     }
     EXPECT_FALSE(rows.empty()) << path << " holds no cases";

@@ -78,7 +78,9 @@ TEST(CashFlows, RefuseUnusableInput) {
         {"MIRR of CF0 alone", ModifiedInternalRateOfReturn(onlyCf0, 0.1, 0.1),
          NoAnswer::NoSignChange},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
+    }
 }
 
 TEST(CashFlows, SeveralSignChangesCountsOnlyNonZeroFlows) {
@@ -93,8 +95,9 @@ TEST(CashFlows, SeveralSignChangesCountsOnlyNonZeroFlows) {
         {{{0, 1}, {-100, 1}, {0, 1}, {230, 1}, {0, 4}, {-132, 1}}, true},
         {{{100, 1}, {50, 1}}, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(SeveralSignChanges(c.Flows), c.Several) << c.Flows.size() << " rows";
+    }
 }
 
 TEST(DatedFlows, AgreeWithTheSpreadsheetTable) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace zentavo::testing {
@@ -36,7 +37,7 @@ struct MonkeyReport {
     long long Saves = 0;                 // schedules saved from the schedule list
     long long KeysWhileHeld = 0;         // keys typed between a press and its release
     long long RawReports = 0;            // mouse reports sent as terminal bytes
-    std::array<long long, 26> Opened{};  // menu entries opened (1-25)
+    std::map<size_t, long long> Opened;  // menu entries opened, by number (the menu grows)
     std::string Failure;                 // empty when every check held
 };
 

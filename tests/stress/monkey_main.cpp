@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         total.RawReports += report.RawReports;
         total.MaxPolls = std::max(total.MaxPolls, report.MaxPolls);
         total.MaxEscapes = std::max(total.MaxEscapes, report.MaxEscapes);
-        for (size_t e = 1; e < total.Opened.size(); ++e) {
-            total.Opened[e] += report.Opened[e];
+        for (const auto& [entry, count] : report.Opened) {
+            total.Opened[entry] += count;
         }
     }
     const double seconds =
@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     std::printf("keys typed with a button down %lld; raw mouse reports %lld\n", total.KeysWhileHeld,
                 total.RawReports);
     std::printf("entries opened:");
-    for (size_t e = 1; e < total.Opened.size(); ++e) {
-        std::printf(" %zu:%lld", e, total.Opened[e]);
+    for (const auto& [entry, count] : total.Opened) {
+        std::printf(" %zu:%lld", entry, count);
     }
     std::printf("\nall checks held\n");
     return 0;

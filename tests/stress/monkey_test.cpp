@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/main_menu.h"
+
 namespace zentavo::testing {
 namespace {
 
@@ -43,8 +45,9 @@ TEST(Monkey, SeededRunKeepsEveryInvariantAndVisitsEveryEntry) {
         ASSERT_EQ(report.Failure, "") << "seed " << seed;
         EXPECT_GE(report.Events, options.Events);
         EXPECT_GT(report.EscRuns, 50) << "seed " << seed;
-        for (int entry = 1; entry <= 25; ++entry) {
-            EXPECT_GT(report.Opened[static_cast<size_t>(entry)], 0)
+        for (int entry = 1; entry <= MenuEntryCount(); ++entry) {
+            const auto opened = report.Opened.find(static_cast<size_t>(entry));
+            EXPECT_TRUE(opened != report.Opened.end() && opened->second > 0)
                 << "entry " << entry << " never opened, seed " << seed;
         }
         EXPECT_GT(report.ToolKeysInScreens, 0);
