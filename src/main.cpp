@@ -9,6 +9,7 @@
 #include "platform/terminal/terminal_platform.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
+#include "ui/session.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     zentavo::SetSys(terminal.get());
+    zentavo::Session session;
+    zentavo::InstallSession(session);
     zentavo::InstallPopupTools();
     const int code = zentavo::RunZentavo(tail);
     terminal.reset();

@@ -87,14 +87,6 @@ std::vector<FormField> MakeFields() {
     return fields;
 }
 
-void PrintAll(UiContext& ctx, int16_t color, std::span<const ScreenText> texts) {
-    ctx.TextColor = color;
-    ApplyMonoOverride(ctx);
-    for (const ScreenText& text : texts) {
-        PrintText(ctx, text);
-    }
-}
-
 void UpperCase(std::string& text) {
     for (char& ch : text) {
         if (ch >= 'a' && ch <= 'z')
@@ -118,8 +110,8 @@ class InputSteps : public FormScreenSteps {
     void Draw(UiContext& ctx) override {
         ctx.CurrentField = 1;
         OpenWindow(ctx, InputWindow);
-        PrintAll(ctx, PromptColor, Prompts);
-        PrintAll(ctx, WindowColor, Notes);
+        PrintTexts(ctx, PromptColor, Prompts);
+        PrintTexts(ctx, WindowColor, Notes);
         SetFormColors(ctx);
         for (size_t i = 0; i < fields_.size(); ++i) {
             fields_[i].Value = texts_[i];

@@ -44,8 +44,7 @@ ReportTitles LoadReportTitles(const std::filesystem::path& path) {
 }
 
 ReportTitles& RunTitles() {
-    static ReportTitles titles;
-    return titles;
+    return CurrentSession().Titles;
 }
 
 }  // namespace zentavo

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/session.h"
+
 namespace zentavo {
 
 // The five free-text lines heading every printed or saved schedule page, title 1 first.
-inline constexpr int TitleCount = 5;
 using ReportTitles = std::array<std::string, TitleCount>;
 
 // The titles file the program looks for in the current directory at start-up.

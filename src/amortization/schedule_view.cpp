@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/draw_box.h"
+#include "ui/event_view.h"
 #include "ui/events.h"
 #include "ui/main_screen.h"
 #include "ui/message_box.h"
@@ -22,47 +23,45 @@
 #include "ui/screen_text.h"
 #include "ui/sound.h"
 #include "ui/status_line.h"
+#include "ui/window.h"
 
 namespace zentavo {
 namespace {
 
-void Print(UiContext& ctx, int row, int column, int16_t color, std::string_view text) {
-    ctx.Row = static_cast<int16_t>(row);
-    ctx.Column = static_cast<int16_t>(column);
-    ctx.TextColor = color;
-    ApplyMonoOverride(ctx);
-    PrintAt(ctx, text);
-}
+constexpr Window SummaryBox = {
+    .Top = 1,
+    .Left = 35,
+    .Bottom = 6,
+    .Right = 78,
+    .FrameColor = WindowColor,
+    .TextColor = WindowColor,
+    .ShadowColor = WindowShadowColor,
+    .ShadowSide = ShadowLowerLeft,
+};
+
+constexpr ScreenText Working = {5, 10, "Working ..."};
 
 void DrawHeadings(UiContext& ctx, const ScheduleColumns& columns) {
     const std::array<std::string, 2> headings = ScheduleHeadings(columns);
-    Print(ctx, 8, 2, InfoColor, headings[0]);
-    Print(ctx, 9, 2, InfoColor, headings[1]);
+    SetTextColor(ctx, InfoColor);
+    PrintText(ctx, 8, 2, headings[0]);
+    PrintText(ctx, 9, 2, headings[1]);
 }
 
 void DrawSummary(UiContext& ctx, const SummaryTexts& summary, bool monthly) {
     ClearBand(ctx, 1);
-    Print(ctx, 5, 10, WorkingColor, "Working ...");
+    SetTextColor(ctx, WorkingColor);
+    PrintText(ctx, Working);
     DrawHeadings(ctx, StandardColumns);
-    ctx.Row = 1;
-    ctx.Column = 35;
-    ctx.LastRow = 6;
-    ctx.LastColumn = 78;
-    ctx.FrameStyle = 5;
-    ctx.FrameColor = WindowColor;
-    ctx.ShadowColor = 1;
-    ctx.ShadowSide = 1;  // lower left
-    ctx.TextColor = WindowColor;
-    ApplyMonoOverride(ctx);
-    DrawBox(ctx);
-    Print(ctx, 2, 56, WindowColor, "Starting Principal");
-    Print(ctx, 3, 56, WindowColor, "Interest Rate/Year");
-    Print(ctx, 4, 56, WindowColor, "Number of " + std::string(PeriodsWord(monthly)));
-    Print(ctx, 5, 56, WindowColor, "Payment per " + std::string(PeriodWord(monthly)));
-    Print(ctx, 2, 37, WindowColor, summary.Principal);
-    Print(ctx, 3, 37, WindowColor, summary.Rate);
-    Print(ctx, 4, 37, WindowColor, summary.Payments);
-    Print(ctx, 5, 37, WindowColor, summary.Payment);
+    OpenWindow(ctx, SummaryBox);
+    PrintText(ctx, 2, 56, "Starting Principal");
+    PrintText(ctx, 3, 56, "Interest Rate/Year");
+    PrintText(ctx, 4, 56, "Number of " + std::string(PeriodsWord(monthly)));
+    PrintText(ctx, 5, 56, "Payment per " + std::string(PeriodWord(monthly)));
+    PrintText(ctx, 2, 37, summary.Principal);
+    PrintText(ctx, 3, 37, summary.Rate);
+    PrintText(ctx, 4, 37, summary.Payments);
+    PrintText(ctx, 5, 37, summary.Payment);
 }
 
 // The bottom row: F1-F7, each name in the key colour, and the columns a click on it covers.
@@ -83,12 +82,13 @@ void RelabelFromCalendar(UiContext& ctx, std::vector<std::string>& lines,
                                                       "Change Periods to ", "Month/Year Format"};
     constexpr std::array<std::string_view, 4> right = {"Enter Day (1) of", "any Month/Year to",
                                                        "Change Periods to ", "Number Format"};
+    SetTextColor(ctx, HintColor);
     for (int i = 0; i < 4; ++i) {
-        Print(ctx, 10 + i, 5, HintColor, left[static_cast<size_t>(i)]);
-        Print(ctx, 10 + i, 60, HintColor, right[static_cast<size_t>(i)]);
+        PrintText(ctx, 10 + i, 5, left[static_cast<size_t>(i)]);
+        PrintText(ctx, 10 + i, 60, right[static_cast<size_t>(i)]);
     }
     OpenCalendar(ctx, 0);
-    const bool chosen = ctx.KeyChar == 13 && ctx.LeftButton == 0;
+    const bool chosen = EventView(ctx).IsChar(CharEnter) && !EventView(ctx).LeftPressed();
     ClearBand(ctx, 10);
     if (chosen)
         RelabelPeriods(lines, ctx.Day, ctx.Month, ctx.Year, frequency);
@@ -143,7 +143,8 @@ bool ShowSchedule(UiContext& ctx, const AmortizationValues& values, std::string_
     data.Text = BuildScheduleText(*table);
     if (data.Text.Columns != StandardColumns)
         DrawHeadings(ctx, data.Text.Columns);
-    Print(ctx, 5, 10, WorkingColor, std::string(12, ' '));
+    SetTextColor(ctx, WorkingColor);
+    PrintText(ctx, Working.Row, Working.Column, std::string(12, ' '));
     RunScheduleList(ctx, data.Text.Lines, ListLine, [&](uint8_t scan, std::string& notice) {
         return RunListKey(ctx, data, *table, frequency, scan, notice);
     });

@@ -81,8 +81,7 @@ void ShowResults(UiContext& ctx, const CalculatorScreen& screen, const Calculato
         PrintPicture(ctx, NumberText(*values[i]), line.Picture);
         if (!line.Label.Text.empty()) {
             UiContext label = ctx;
-            label.TextColor = PromptColor;
-            ApplyMonoOverride(label);
+            SetTextColor(label, PromptColor);
             PrintText(label, line.Label);
         }
     }
@@ -95,11 +94,7 @@ class CalculatorSteps : public FormScreenSteps {
     void Draw(UiContext& ctx) override {
         ctx.CurrentField = 1;
         OpenWindow(ctx, WindowOf(screen_));
-        ctx.TextColor = PromptColor;
-        ApplyMonoOverride(ctx);
-        for (const ScreenText& prompt : screen_.Prompts) {
-            PrintText(ctx, prompt);
-        }
+        PrintTexts(ctx, PromptColor, screen_.Prompts);
         SetFormColors(ctx);
         DrawStatusLine(ctx, false);
     }

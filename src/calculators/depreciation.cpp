@@ -65,7 +65,7 @@ void ShowScheduleList(UiContext& ctx, const std::vector<DepreciationYear>& years
     items.emplace_back();  // the list ends at its first empty text
     UiShared& ui = Ui();
     const int16_t exitGuard = ui.ExitGuard;
-    ui.ExitGuard = 1;
+    ui.ExitGuard = ExitGuardList;
     ctx.Selection = 1;
     const std::array<std::string, 3> exitKeys = {
         KeyString(ScanEsc, CharEsc), KeyString(0, CharEnter), KeyString(ScanF7, CharExtended)};

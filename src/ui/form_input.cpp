@@ -25,8 +25,8 @@ enum Navigation { NavEnter = 1, NavTab, NavShiftTab, NavUp, NavDown, NavPgUp, Na
 
 std::vector<std::string> CombinedKeys(std::span<const std::string> exitKeys) {
     std::vector<std::string> keys(exitKeys.begin(), exitKeys.end());
-    keys.push_back(KeyString(0, 13));       // Enter
-    keys.push_back(KeyString(0, 9));        // Tab
+    keys.push_back(KeyString(ScanEnter, CharEnter));
+    keys.push_back(KeyString(ScanTab, CharTab));
     keys.push_back(KeyString(ScanTab, 0));  // Shift-Tab
     keys.push_back(KeyString(ScanUp, 0));
     keys.push_back(KeyString(ScanDown, 0));

@@ -14,6 +14,8 @@ inline constexpr int16_t Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Mage
                          Grey = 7, DarkGrey = 8, BrightBlue = 9, BrightGreen = 10, BrightCyan = 11,
                          BrightRed = 12, BrightMagenta = 13, Yellow = 14, BrightWhite = 15;
 inline constexpr int16_t Blink = 128;
+// As a text colour: write the characters and keep the colours already on screen.
+inline constexpr int16_t KeepColors = 0;
 
 constexpr int16_t Attr(int16_t foreground, int16_t background) {
     return static_cast<int16_t>(background * 16 + foreground);

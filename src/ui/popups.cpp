@@ -6,8 +6,7 @@
 namespace zentavo {
 
 PopupTools& Popups() {
-    static PopupTools tools;
-    return tools;
+    return CurrentSession().Popups;
 }
 
 void OpenCalculator(UiContext& ctx) {

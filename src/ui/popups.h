@@ -1,16 +1,12 @@
 #pragma once
 
+#include "ui/session.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
 
-// The pop-up tools live above this layer; the program installs them at start-up so that
-// every screen can open them through the calls below.
-struct PopupTools {
-    void (*Calculator)(UiContext& ctx) = nullptr;
-    void (*Calendar)(UiContext& ctx, int dateFlag) = nullptr;
-    void (*Notepad)(UiContext& ctx) = nullptr;
-};
+// The pop-up tools of the session (see PopupTools); the shell installs them at start-up so
+// that every screen can open them through the calls below.
 PopupTools& Popups();
 
 // F1: the desk calculator over the screen. KeyCode is 0 afterwards.

@@ -37,6 +37,13 @@ void PrintText(UiContext& ctx, int row, int column, std::string_view text) {
     PrintAt(ctx, text);
 }
 
+void PrintTexts(UiContext& ctx, int16_t color, std::span<const ScreenText> texts) {
+    SetTextColor(ctx, color);
+    for (const ScreenText& text : texts) {
+        PrintText(ctx, text);
+    }
+}
+
 uint8_t ReadCell(int row, int col) {
     return CellScreen::Contains(row, col) ? Sys().Screen().At(row, col).Char : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "ui/ui_context.h"
@@ -25,6 +26,8 @@ void PrintAtColor(std::string_view text, int row, int col, int attr);
 void PrintText(UiContext& ctx, const ScreenText& text);
 // The same at a row and column given apart from the text.
 void PrintText(UiContext& ctx, int row, int column, std::string_view text);
+// SetTextColor, then PrintText of each text.
+void PrintTexts(UiContext& ctx, int16_t color, std::span<const ScreenText> texts);
 uint8_t ReadCell(int row, int col);
 uint8_t ReadCellAttr(int row, int col);
 // Writes one cell's attribute, keeping its character.

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "ui/events.h"
+#include "ui/session.h"
 
 namespace zentavo {
 
@@ -20,8 +21,7 @@ void SetColors(UiContext& ctx, const ColorSet& colors) {
 }  // namespace
 
 UiShared& Ui() {
-    static UiShared shared;
-    return shared;
+    return CurrentSession().Ui;
 }
 
 bool InitUiContext(UiContext& ctx) {
@@ -52,6 +52,11 @@ bool InitUiContext(UiContext& ctx) {
 
 void ApplyMonoColors(UiContext& ctx) {
     SetColors(ctx, MonoOverrideColors);
+}
+
+void SetTextColor(UiContext& ctx, int16_t color) {
+    ctx.TextColor = color;
+    ApplyMonoOverride(ctx);
 }
 
 void ApplyMonoOverride(UiContext& ctx) {

@@ -89,7 +89,7 @@ struct UiContext {
 inline constexpr int16_t ExitGuardOff = 0, ExitGuardList = 1, ExitGuardArmed = 7,
                          ExitGuardShown = -7;
 
-// State the toolkit shares across all screens for the whole run.
+// State the toolkit shares across all screens for the whole run (part of the Session).
 struct UiShared {
     int16_t ExitGuard = ExitGuardOff;
     bool MonoOverride = false;
@@ -104,6 +104,7 @@ struct UiShared {
     void (*ConfirmExit)(UiContext& ctx, std::string& keyString) = nullptr;
 };
 
+// The installed session's part (ui/session.h).
 UiShared& Ui();
 
 // Detects the display and the mouse and fills the defaults (colour or monochrome).
@@ -113,5 +114,8 @@ void ApplyMonoColors(UiContext& ctx);
 // ApplyMonoColors when the monochrome override is on: the step every screen takes after
 // setting its colours.
 void ApplyMonoOverride(UiContext& ctx);
+// TextColor := color, then the monochrome override: how a screen picks the colour of the
+// texts it prints next.
+void SetTextColor(UiContext& ctx, int16_t color);
 
 }  // namespace zentavo

@@ -12,6 +12,7 @@
 #include "shell/shell_state.h"
 #include "tools/calculator/calculator.h"
 #include "ui/save_rect.h"
+#include "ui/session.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
@@ -51,8 +52,7 @@ class InputHangs : public ::testing::Test {
     }
     static void Reset() {
         Shell() = ShellState{};
-        Ui() = UiShared{};
-        ReleaseAllRects();
+        ResetSession();
         TheDeskCalculator() = DeskCalculator{};
         InstallPopupTools();
     }

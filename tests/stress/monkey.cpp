@@ -20,6 +20,7 @@
 #include "shell/shell_state.h"
 #include "tools/calculator/calculator.h"
 #include "ui/save_rect.h"
+#include "ui/session.h"
 #include "ui/ui_context.h"
 
 #if defined(__has_feature)
@@ -557,8 +558,7 @@ MonkeyReport Monkey::Run() {
     Watchdog watchdog(*this, options_.WatchdogSeconds);
     while (report_.Failure.empty() && report_.Events < options_.Events) {
         Shell() = ShellState{};
-        Ui() = UiShared{};
-        ReleaseAllRects();
+        ResetSession();
         TheDeskCalculator() = DeskCalculator{};
         InstallPopupTools();
         phase_ = Phase::CheckMenu;

@@ -1,13 +1,12 @@
 #include "support/screen_test.h"
 
-#include "ui/save_rect.h"
+#include "ui/session.h"
 
 namespace zentavo::testing {
 
 ScreenTest::ScreenTest() {
     SetSys(&sys);
-    Ui() = UiShared{};
-    ReleaseAllRects();
+    ResetSession();
     InitUiContext(ctx);
 }
 

@@ -36,7 +36,7 @@ std::string Trimmed(std::string_view text) {
 }
 
 std::string KeyText(const KeyEvent& key) {
-    if (key.Char != 0)
+    if (key.Char != CharExtended)
         return std::string(1, static_cast<char>(key.Char));
     return std::string{'\0', static_cast<char>(key.Scan)};
 }
@@ -410,7 +410,7 @@ void Step::Reformat(bool leavingHex, bool integerNegative) {
 
 void Step::Store(const KeyEvent& key) {
     const char c = UpperCase(key.Char);
-    if (key.Char == 0) {
+    if (key.Char == CharExtended) {
         Refuse();
     } else if (IsDigit(c)) {
         const double value = S.EntryValue != 0.0 ? S.EntryValue : S.Accumulator;
@@ -426,7 +426,7 @@ void Step::Store(const KeyEvent& key) {
 }
 
 void Step::Recall(const KeyEvent& key) {
-    if (key.Char == 0)
+    if (key.Char == CharExtended)
         return;  // the operator box keeps the R
     const auto c = static_cast<char>(key.Char);
     if (!IsDigit(c) || S.Memory[static_cast<std::size_t>(c - '0')] == 0.0) {
@@ -549,7 +549,7 @@ CalcReaction CalculatorKey(CalculatorState& state, const KeyEvent& key,
         reaction.Request = CalcRequest::Close;
         return reaction;
     }
-    if (key.Char == 0) {
+    if (key.Char == CharExtended) {
         step.Extended(key.Scan);
         return reaction;
     }

@@ -81,7 +81,7 @@ class CalculatorRun {
 };
 
 void CalculatorRun::Open() {
-    ctx_.ShadowColor = 0;
+    ctx_.ShadowColor = NoShadow;
     PrepareCalculator(s_, ctx_.ScreenRows, ctx_.ScreenColumns);
     GetCursorPosition(cursorRow_, cursorColumn_);
     cursorTop_ = Sys().CursorTop();
@@ -136,7 +136,8 @@ KeyEvent CalculatorRun::ReadKey(bool& rightClick) {
 }
 
 bool CalculatorRun::ShowsSymbol(const KeyEvent& key) const {
-    return key.Char != 0 && SymbolKeys.find(static_cast<char>(key.Char)) != std::string::npos;
+    return key.Char != CharExtended &&
+           SymbolKeys.find(static_cast<char>(key.Char)) != std::string::npos;
 }
 
 // One key or click and what it changed on the screen; false when the calculator closes.

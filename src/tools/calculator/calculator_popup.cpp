@@ -13,8 +13,8 @@ namespace zentavo {
 
 namespace {
 
-constexpr int16_t BodyColor = 32;    // black on green
-constexpr int16_t PaperColor = 113;  // blue on grey
+constexpr int16_t BodyColor = EditColor;
+constexpr int16_t PaperColor = InfoColor;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void CalculatorPopup(UiContext& ctx) {
     ctx.FieldColor = BodyColor;
     ctx.FrameColor = PaperColor;
     ApplyMonoOverride(ctx);
-    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, 27), std::string()};
+    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, CharEsc), std::string()};
     ctx.NoSaveUnder = 1;
     SaveScreen();
     std::string result;

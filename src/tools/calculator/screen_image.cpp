@@ -13,7 +13,7 @@ namespace {
 void PutCell(int row, int col, const Cell& cell) {
     if (!CellScreen::Contains(row, col))
         return;
-    PrintAtColor(std::string(1, static_cast<char>(cell.Char)), row, col, 0);
+    PrintAtColor(std::string(1, static_cast<char>(cell.Char)), row, col, KeepColors);
     // Written apart from the character: PrintAtColor reads attribute 0 as "keep".
     SetCellAttr(row, col, cell.Attr);
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int WindowWidth = 24;
 constexpr int NoteWidth = 21;
-constexpr int BlinkBit = 128;
 
 constexpr std::string_view WeekdayNames = " SU MO TU WD TH FR SA";
 constexpr std::string_view MouseLegend = "<+>Month<-> <+>Year<->";
@@ -127,7 +126,7 @@ struct CalendarRun {
         const DayPlace place = PlaceOfDay(day, WeekdayOfFirst(Date.Month, Date.Year));
         int attr = Ctx.TextColor;
         if (Marked(day)) {
-            attr = Ctx.HighlightColor | BlinkBit;
+            attr = Ctx.HighlightColor | Blink;
         } else if (day == Date.Day) {
             attr = Ctx.HighlightColor;
         }
@@ -238,14 +237,14 @@ struct CalendarRun {
 
     // An extended key or Space; false when the calendar must close.
     bool OnKey() {
-        if (Ctx.KeyChar == ' ') {
+        if (Ctx.KeyChar == CharSpace) {
             if (Date.Year >= Ctx.BaseYear && Date.Year <= LastMarkYear()) {
                 ToggleMark();
                 return true;
             }
             return Select(StepDate(Date, CalendarStep::NextDay));
         }
-        if (Ctx.KeyChar != 0) {
+        if (Ctx.KeyChar != CharExtended) {
             return true;
         }
         switch (Ctx.KeyCode) {

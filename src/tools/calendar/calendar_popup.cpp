@@ -3,30 +3,34 @@
 #include <array>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "tools/calendar/calendar.h"
 #include "tools/calendar/day_table.h"
-#include "ui/draw_box.h"
 #include "ui/events.h"
 #include "ui/save_rect.h"
 #include "ui/screen_text.h"
+#include "ui/window.h"
 
 namespace zentavo {
 
 namespace {
 
-constexpr int HelpColor = 31;
+// Frame colour and shadow as the screen underneath left them.
+constexpr Window KeyHelp = {
+    .Top = 15,
+    .Left = 2,
+    .Bottom = 18,
+    .Right = 79,
+    .FrameColor = Keep,
+    .TextColor = WindowColor,
+    .ShadowColor = Keep,
+    .ShadowSide = Keep,
+};
 
 void DrawKeyHelp(const UiContext& ctx) {
     UiContext help = ctx;
-    help.Row = 15;
-    help.LastRow = 18;
-    help.Column = 2;
-    help.LastColumn = 79;
-    help.FrameStyle = 5;
-    help.TextColor = HelpColor;
-    ApplyMonoOverride(help);
-    DrawBox(help);
+    OpenWindow(help, KeyHelp);
     PrintAtColor("PgUp = Previous Month", 16, 4, help.TextColor);
     PrintAtColor("Ctrl-PgUp = Previous Year", 16, 53, help.TextColor);
     PrintAtColor("PgDn = Next Month", 17, 4, help.TextColor);
@@ -51,14 +55,15 @@ void CalendarPopup(UiContext& ctx, int dateFlag) {
     // Fresh for every opening, so marks do not outlive the pop-up.
     const DayTable noteNumbers(1);
     DayTable marks(1);
-    const std::array<std::string, 2> exitKeys = {KeyString(0, 27), KeyString(0, 13)};
+    const std::array<std::string, 2> exitKeys = {KeyString(ScanEsc, CharEsc),
+                                                 KeyString(ScanEnter, CharEnter)};
 
     ctx.NoSaveUnder = 0;
     ctx.Row = 9;
     ctx.Column = 27;
-    ctx.FrameColor = 32;
-    ctx.TextColor = 32;
-    ctx.ShadowSide = 1;
+    ctx.FrameColor = EditColor;
+    ctx.TextColor = EditColor;
+    ctx.ShadowSide = ShadowLowerLeft;
     // A left click outside the window closes the pop-up.
     ctx.ClickOutsideExits = 1;
     ApplyMonoOverride(ctx);

@@ -425,7 +425,7 @@ KeyResult Dispatch(EditBuffer& buf, uint8_t keyCode, uint8_t keyChar) {
         case CharCtrlY:
             return DeleteLine(buf);
         default:
-            if (keyChar < 32)
+            if (keyChar < CharSpace)
                 return Moved;
             return TypeChar(buf, static_cast<char>(keyChar));
     }

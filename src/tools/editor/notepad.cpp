@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/keys.h"
 #include "tools/editor/edit_text.h"
+#include "ui/events.h"
 
 namespace zentavo {
 
@@ -10,23 +12,22 @@ namespace {
 
 // What both windows share: the solid block frame, shadow to the lower left, white on blue.
 void SetEditorColors(UiContext& ctx) {
-    ctx.FrameStyle = 5;
-    ctx.ShadowSide = 1;
-    ctx.FrameColor = 31;
-    ctx.TextColor = 31;
-    ctx.TitleColor = 31;
+    ctx.FrameStyle = FrameSolid;
+    ctx.ShadowSide = ShadowLowerLeft;
+    ctx.FrameColor = WindowColor;
+    ctx.TextColor = WindowColor;
+    ctx.TitleColor = WindowColor;
     ApplyMonoOverride(ctx);
 }
 
 }  // namespace
 
 std::span<std::string> NotepadText() {
-    static std::array<std::string, NotepadLineCount> text;
-    return text;
+    return CurrentSession().Notepad;
 }
 
 std::span<const std::string> EditorExitKeys() {
-    static const std::array<std::string, 3> keys = {std::string(1, '\x1B'), "", ""};
+    static const std::array<std::string, 3> keys = {KeyString(ScanEsc, CharEsc), "", ""};
     return keys;
 }
 

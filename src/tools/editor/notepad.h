@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/session.h"
 #include "ui/ui_context.h"
 
 namespace zentavo {
 
-// The notepad holds 50 lines of text, counting wrapped lines.
-inline constexpr int NotepadLineCount = 50;
+// The notepad holds NotepadLineCount (50) lines of text, counting wrapped lines.
 inline constexpr std::string_view NotepadTitle = "Esc to EXIT";
 inline constexpr std::string_view TitlesEditorTitle = "Esc to Exit";
 
