@@ -99,6 +99,11 @@ const GoldenCase Cases[] = {
     {"entry_23_calendar", Open(23)},
     {"entry_24_calculator", Open(24)},
     {"entry_25_notepad", Open(25)},
+    {"entry_26_time_value_of_money", Open(26)},
+    {"entry_27_effective_nominal_rates", Open(27)},
+    {"entry_28_cash_flows", Open(28)},
+    {"entry_29_dated_cash_flows", Open(29)},
+    {"entry_30_bond_price_and_yield", Open(30)},
     {"entry_31_loan_with_extra_payments", Open(31)},
     // Results, from cases worked out beside the calculators' own tests.
     {"amortization_schedule", Then(Open(2), Keys({"1", "0", "0", "0", "0", "Enter", "1", "2",
