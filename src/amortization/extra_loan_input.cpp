@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "format/number_picture.h"
 #include "format/number_text.h"
@@ -59,24 +58,8 @@ std::optional<DateParts> ReadIsoDate(std::string_view text) {
     return date;
 }
 
-std::optional<DateParts> ReadPaymentDate(std::string_view text) {
-    text = Trimmed(text);
-    if (std::optional<DateParts> iso = ReadIsoDate(text))
-        return iso;
-    std::optional<DateParts> date = ParseDate(text);
-    if (!date || !IsRealDate(*date))
-        return std::nullopt;
-    return date;
-}
-
-std::string PaymentDateText(const DateParts& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.Month, date.Day, date.Year);
-    return text;
-}
-
 std::string FirstOfNextMonthText(const DateParts& today) {
-    return PaymentDateText(PaymentDate(DateParts{today.Month, 1, today.Year}, 1));
+    return FormatTypedDate(PaymentDate(DateParts{today.Month, 1, today.Year}, 1));
 }
 
 ExtraLoanReading ReadExtraLoan(std::span<const std::string> loanFields,
@@ -101,7 +84,7 @@ ExtraLoanReading ReadExtraLoan(std::span<const std::string> loanFields,
     loan.ExtraMonth = month.value_or(0);
     const std::string& dateText = loanFields[FirstPaymentDateField - 1];
     if (!Trimmed(dateText).empty()) {
-        loan.FirstPayment = ReadPaymentDate(dateText);
+        loan.FirstPayment = ReadTypedDate(dateText);
         if (!loan.FirstPayment) {
             reading.Problem = "The first payment date must be MM/DD/YYYY or YYYY-MM-DD.";
             return reading;
@@ -124,7 +107,7 @@ ExtraResultTexts FormatExtraResults(const ExtraPaymentSummary& summary) {
     ExtraResultTexts texts;
     texts.Payment = Picture(summary.Payment, "$$##,###,###.##");
     if (summary.PayoffDate)
-        texts.PayoffDate = "    " + PaymentDateText(*summary.PayoffDate);
+        texts.PayoffDate = "    " + FormatTypedDate(*summary.PayoffDate);
     texts.Payments = Picture(summary.Payments, "##############");
     texts.TotalInterest = Picture(summary.TotalInterest, "$$##,###,###.##");
     texts.InterestSaved = Picture(summary.InterestSaved, "$$##,###,###.##");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "amortization/extra_payments.h"
+#include "format/date_entry.h"
 #include "format/dates.h"
 
 namespace zentavo {
@@ -16,15 +17,9 @@ namespace zentavo {
 inline constexpr int ExtraLoanFieldCount = 8;
 inline constexpr int FirstPaymentDateField = 8;  // 1-based
 
-// A real date written MM/DD/YYYY (any separator; a two-digit year as everywhere in the
-// program) or YYYY-MM-DD; a day past the end of its month is refused.
-std::optional<DateParts> ReadPaymentDate(std::string_view text);
-
-// YYYY-MM-DD only, a real date.
+// YYYY-MM-DD only, a real date (the command line's form). The date field reads dates as
+// every typed date field does (ReadTypedDate) and shows them as FormatTypedDate writes them.
 std::optional<DateParts> ReadIsoDate(std::string_view text);
-
-// MM/DD/YYYY, as the date field shows a date.
-std::string PaymentDateText(const DateParts& date);
 
 // The date field's starting text: the first day of the month after `today`.
 std::string FirstOfNextMonthText(const DateParts& today);

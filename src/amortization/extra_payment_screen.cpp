@@ -97,8 +97,10 @@ std::vector<FormField> OneOffColumns() {
 
 // A date the calendar wrote as MM-DD-YYYY is shown as MM/DD/YYYY like a typed one.
 void ShowDateWithSlashes(std::string& text) {
-    if (text.size() == 10 && text[2] == '-' && text[5] == '-' && ReadPaymentDate(text))
-        text = PaymentDateText(*ReadPaymentDate(text));
+    if (text.size() == 10 && text[2] == '-' && text[5] == '-') {
+        if (const std::optional<DateParts> date = ReadTypedDate(text))
+            text = FormatTypedDate(*date);
+    }
 }
 
 class ExtraPaymentSteps : public FormScreenSteps {

@@ -9,6 +9,7 @@
 namespace zentavo {
 namespace {
 
+// The date field reads dates as every typed date field does.
 TEST(ExtraLoanInput, PaymentDatesInBothForms) {
     struct Case {
         const char* text;
@@ -18,20 +19,21 @@ TEST(ExtraLoanInput, PaymentDatesInBothForms) {
         {"01/15/2027", DateParts{1, 15, 2027}},
         {"2027-01-15", DateParts{1, 15, 2027}},
         {" 2/29/2028 ", DateParts{2, 29, 2028}},
-        {"12-01-27", DateParts{12, 1, 2027}},
+        {"2027-1-15", DateParts{1, 15, 2027}},
+        // Four-digit years only, as the field's mask shows.
+        {"12-01-27", std::nullopt},
         // Days the month does not have, and texts that are no date.
         {"02/30/2027", std::nullopt},
         {"2027-02-29", std::nullopt},
         {"2027-13-01", std::nullopt},
         {"13/01/2027", std::nullopt},
-        {"2027-1-15", std::nullopt},
         {"soon", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadPaymentDate(c.text), c.date) << c.text;
+        EXPECT_EQ(ReadTypedDate(c.text), c.date) << c.text;
     }
     EXPECT_EQ(ReadIsoDate("01/15/2027"), std::nullopt);
-    EXPECT_EQ(PaymentDateText(DateParts{3, 5, 2027}), "03/05/2027");
+    EXPECT_EQ(FormatTypedDate(DateParts{3, 5, 2027}), "03/05/2027");
     EXPECT_EQ(FirstOfNextMonthText(DateParts{12, 13, 2026}), "01/01/2027");
     EXPECT_EQ(FirstOfNextMonthText(DateParts{1, 31, 2027}), "02/01/2027");
 }
