@@ -37,7 +37,8 @@ void RunScheduleList(UiContext& ctx, std::vector<std::string>& lines, const Stat
     for (;;) {
         DrawStatusKeys(ctx, keys);
         if (!notice.empty())
-            ShowNotice(notice);
+            ShowNotice(notice, std::min<int>(keys.First, NoticeColumn),
+                       std::max<int>(keys.Last, 79));
         notice.clear();
         SetScheduleListWindow(ctx);
         ctx.Selection = selection;

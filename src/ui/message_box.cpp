@@ -20,7 +20,6 @@ constexpr int16_t BoxLeft = 7;
 constexpr int16_t TextColumn = BoxLeft + 2;
 constexpr size_t LongestLine = 70;
 constexpr std::string_view PressAnyKey = "Press any key";
-constexpr size_t NoticeWidth = 78;  // columns 2-79, where the key line stands
 
 // A red box with the lines from row 15 on, over what it saves; the caller waits and then
 // puts the screen back with RestoreRect(box).
@@ -63,10 +62,12 @@ bool AskYesNo(UiContext& ctx, std::string_view question) {
     return event.IsChar('Y') || event.IsChar('y');
 }
 
-void ShowNotice(std::string_view text) {
-    std::string row(text.substr(0, NoticeWidth));
-    row.resize(NoticeWidth, ' ');
-    PrintAtColor(row, StatusRow, 2, ShownTextColor(StatusColor));
+void ShowNotice(std::string_view text, int first, int last) {
+    // The text keeps column 2 whichever columns the key line covers.
+    std::string row(static_cast<size_t>(std::max(0, NoticeColumn - first)), ' ');
+    row.append(text);
+    row.resize(static_cast<size_t>(last - first + 1), ' ');
+    PrintAtColor(row, StatusRow, first, ShownTextColor(StatusColor));
 }
 
 }  // namespace zentavo

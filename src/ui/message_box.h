@@ -14,8 +14,10 @@ void ShowProblem(UiContext& ctx, std::string_view first, std::string_view reason
 // A question answered with one key in a box like ShowProblem's: true for Y (or y).
 bool AskYesNo(UiContext& ctx, std::string_view question);
 
-// A notice that does not stop the user: it takes the bottom row (a list's key line) until the
-// screen draws that row again.
-void ShowNotice(std::string_view text);
+// A notice that does not stop the user: it takes the bottom row's columns first..last (a
+// list's key line; 2-79 unless the line is wider) until the screen draws that row again. The
+// text starts in column 2.
+inline constexpr int NoticeColumn = 2;
+void ShowNotice(std::string_view text, int first = NoticeColumn, int last = 79);
 
 }  // namespace zentavo

@@ -180,6 +180,9 @@ TEST_F(ExtraPaymentScreenTest, PrintSaveAndCsvOfTheSchedule) {
     sys.Press("Ctrl-End").Type("11/15/2027").Press("Enter");
     sys.Press("F9").Press("F5").Press("F6").Press("Enter").Press("F7").Press("Enter");
     EXPECT_FALSE(RunExtraScreen());
+    // The notice takes the whole key line, which here runs from column 1 to 80: nothing of
+    // the keys is left beside it.
+    EXPECT_EQ(sys.RowText(25), (" Saved ZTEXTRA.CSV" + std::string(62, ' ')));
     // 333.33 in November; 483.33 in December with the yearly 150; the 183.34 left in January.
     const std::string saved = FileBytes("ZTEXTRA.ZT");
     EXPECT_EQ(saved.substr(0, 18), "Jane Q. Borrower\r\n");
