@@ -46,7 +46,7 @@ void RunScheduleList(UiContext& ctx, std::vector<std::string>& lines, const Stat
         selection = ctx.Selection;
         WaitButtonsUp();
         const EventView event(ctx);
-        if (event.Row() >= 1 && event.Row() < StatusRow)
+        if (event.EnterOrClickAbove(StatusRow))
             continue;  // Enter, or a click above the list
         uint8_t scan = 0;
         if (event.OnRow(StatusRow))

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace zentavo {
 namespace {
@@ -44,21 +45,25 @@ class Reader {
     std::size_t pos_ = 0;
 };
 
-}  // namespace
+// An optional sign; true for a minus.
+bool ReadSign(Reader& reader) {
+    const char c = reader.Peek();
+    if (c != '+' && c != '-')
+        return false;
+    reader.Take();
+    return c == '-';
+}
 
-double NumericValue(std::string_view text) {
-    Reader reader(text);
-    bool negative = false;
-    if (reader.Peek() == '+' || reader.Peek() == '-') {
-        negative = reader.Peek() == '-';
-        reader.Take();
-    }
-
-    // Significant digits (leading zeros dropped) and the place of the point among them:
-    // value = 0.significant x 10^magnitude.
+// The digits before the exponent, as significant digits (leading zeros dropped) and the
+// place of the point among them: value = 0.significant x 10^magnitude.
+struct Mantissa {
     std::string significant;
     std::int64_t magnitude = 0;
     bool sawDigit = false;
+};
+
+Mantissa ReadMantissa(Reader& reader) {
+    Mantissa m;
     bool sawPoint = false;
     for (char c = reader.Peek(); IsDigit(c) || (c == '.' && !sawPoint); c = reader.Peek()) {
         reader.Take();
@@ -66,39 +71,38 @@ double NumericValue(std::string_view text) {
             sawPoint = true;
             continue;
         }
-        sawDigit = true;
-        if (significant.empty() && c == '0') {
+        m.sawDigit = true;
+        if (m.significant.empty() && c == '0') {
             if (sawPoint)
-                --magnitude;
+                --m.magnitude;
             continue;
         }
-        significant.push_back(c);
+        m.significant.push_back(c);
         if (!sawPoint)
-            ++magnitude;
+            ++m.magnitude;
     }
-    if (!sawDigit)
-        return 0.0;
+    return m;
+}
 
+// An exponent after E or D (either case), or 0 when there is none or it has no digits.
+std::int64_t ReadExponent(Reader& reader) {
     const char letter = reader.Peek();
-    if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd')
+        return 0;
+    reader.Take();
+    const bool negative = ReadSign(reader);
+    std::int64_t exponent = 0;
+    for (char c = reader.Peek(); IsDigit(c); c = reader.Peek()) {
         reader.Take();
-        bool exponentNegative = false;
-        if (reader.Peek() == '+' || reader.Peek() == '-') {
-            exponentNegative = reader.Peek() == '-';
-            reader.Take();
-        }
-        std::int64_t exponent = 0;
-        bool exponentDigits = false;
-        for (char c = reader.Peek(); IsDigit(c); c = reader.Peek()) {
-            reader.Take();
-            exponentDigits = true;
-            if (exponent < ExponentCap)
-                exponent = exponent * 10 + (c - '0');
-        }
-        if (exponentDigits)
-            magnitude += exponentNegative ? -exponent : exponent;
+        if (exponent < ExponentCap)
+            exponent = exponent * 10 + (c - '0');
     }
+    return negative ? -exponent : exponent;
+}
 
+// (-)0.significant x 10^magnitude as a double, saturating at the largest finite value. Zero
+// stays unsigned except when the converter itself underflows.
+double Compose(bool negative, std::string significant, std::int64_t magnitude) {
     while (!significant.empty() && significant.back() == '0') significant.pop_back();
     if (significant.empty())
         return 0.0;
@@ -115,10 +119,21 @@ double NumericValue(std::string_view text) {
     double value = 0.0;
     const auto result =
         std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (result.ec == std::errc::result_out_of_range)
         value = magnitude > 0 ? largest : 0.0;
-    }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+    Reader reader(text);
+    const bool negative = ReadSign(reader);
+    Mantissa mantissa = ReadMantissa(reader);
+    if (!mantissa.sawDigit)
+        return 0.0;
+    mantissa.magnitude += ReadExponent(reader);
+    return Compose(negative, std::move(mantissa.significant), mantissa.magnitude);
 }
 
 }  // namespace zentavo

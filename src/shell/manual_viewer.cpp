@@ -15,10 +15,10 @@ namespace {
 
 // The list ends on a chosen line (Enter, or a click whose release leaves no key behind) as
 // well as on Esc; only Esc and the right click, which reads as Esc, close the viewer. Enter
-// and a click above the status row leave a KeyChar below StatusRow.
+// and a click above the status row keep it open too.
 bool KeepsViewerOpen(const UiContext& ctx) {
     const bool chosenByClick = ctx.KeyChar == CharExtended && ctx.KeyCode == 0;
-    return chosenByClick || (ctx.KeyChar >= 1 && ctx.KeyChar < StatusRow);
+    return chosenByClick || EventView(ctx).EnterOrClickAbove(StatusRow);
 }
 
 void SetManualListWindow(UiContext& ctx) {

@@ -57,6 +57,12 @@ class EventView {
     bool OnRow(int row) const {
         return ctx_.KeyChar == row;
     }
+    // Enter, or a click on a row above `row` (KeyChar 1..row-1; Enter's character, 13, lies
+    // in that range for the rows a screen asks about). Esc, the extended keys and a press on
+    // `row` itself fall outside it.
+    bool EnterOrClickAbove(int row) const {
+        return ctx_.KeyChar >= 1 && ctx_.KeyChar < row;
+    }
     // A press on row `row` within columns first..last.
     bool At(int row, int first, int last) const {
         return OnRow(row) && ctx_.KeyCode >= first && ctx_.KeyCode <= last;

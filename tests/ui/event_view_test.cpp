@@ -52,5 +52,27 @@ TEST(EventView, ClickPositionReadsRowAndColumn) {
     EXPECT_FALSE(event.Inside(HotSpot{20, 24, 1, 80}));
 }
 
+// A list hands back Enter, or a click with its row, and the caller asks whether the choice was
+// made above the status row.
+TEST(EventView, EnterOrClickAboveTheStatusRow) {
+    struct Case {
+        const char* Name;
+        UiContext Ctx;
+        bool Above;
+    };
+    const Case cases[] = {
+        {"Enter", Event(ScanEnter, CharEnter), true},
+        {"click on row 1", Event(10, 1, 1), true},
+        {"click on row 24", Event(10, 24, 1), true},
+        {"click on the status row", Event(10, StatusRow, 1), false},
+        {"Esc", Event(ScanEsc, CharEsc), false},
+        {"extended key", Event(ScanF1, CharExtended), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(EventView(c.Ctx).EnterOrClickAbove(StatusRow), c.Above);
+    }
+}
+
 }  // namespace
 }  // namespace zentavo

@@ -147,33 +147,33 @@ PrintResult PrintSpooler::Print(int port, std::string_view bytes) {
     return Spool(bytes, "");
 }
 
-PrintResult PrintSpooler::Spool(std::string_view bytes, const std::string& queue) {
-    // The job goes to lp's standard input from an anonymous in-memory file, so a large job
-    // never blocks on a pipe and nothing is left behind on disk; lp's complaints go to a
-    // second one, read when it ends.
-    const int job = memfd_create("zentavo-print", MFD_CLOEXEC);
-    const int errors = memfd_create("zentavo-lp-errors", MFD_CLOEXEC);
-    const auto closeFiles = [&] {
-        for (int fd : {job, errors}) {
+namespace {
+
+// The job and lp's complaints, each in an anonymous in-memory file: a large job never blocks
+// on a pipe and nothing is left behind on disk.
+struct JobFiles {
+    int Job = memfd_create("zentavo-print", MFD_CLOEXEC);
+    int Errors = memfd_create("zentavo-lp-errors", MFD_CLOEXEC);
+
+    JobFiles() = default;
+    JobFiles(const JobFiles&) = delete;
+    JobFiles& operator=(const JobFiles&) = delete;
+    ~JobFiles() {
+        for (int fd : {Job, Errors}) {
             if (fd >= 0)
                 close(fd);
         }
-    };
-    const ByteBuffer text = SpoolerText(bytes);
-    if (!text.Ok()) {
-        closeFiles();
-        return Failed("There is not enough memory for the print job.");
     }
-    if (job < 0 || errors < 0 || !WriteAll(job, text.View(), 0) || lseek(job, 0, SEEK_SET) != 0) {
-        const std::string reason = std::strerror(errno);
-        closeFiles();
-        return Failed("Cannot prepare the print job (" + reason + ").");
-    }
+};
+
+// Starts `lp -s [-d queue]` reading the job, its output discarded and its complaints kept;
+// 0 or the errno of the failed start.
+int StartLp(const JobFiles& files, const std::string& queue, pid_t& pid) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, job, 0);
+    posix_spawn_file_actions_adddup2(&actions, files.Job, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errors, 2);
+    posix_spawn_file_actions_adddup2(&actions, files.Errors, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Its own process group: a hang-up of our terminal does not cancel the job.
@@ -190,39 +190,58 @@ PrintResult PrintSpooler::Spool(std::string_view bytes, const std::string& queue
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
     const int error = posix_spawnp(&pid, "lp", &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        closeFiles();
-        if (error == ENOENT)
-            return Failed("No printer device, and the print command lp is not installed.");
-        return Failed(std::string("Cannot start the print command lp (") + std::strerror(error) +
-                      ").");
-    }
-    // lp normally finishes at once. A slow one (a busy scheduler) is left to finish on its
-    // own: the program never waits on it for more than a moment.
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(SpoolerWaitMs);
+    return error;
+}
+
+PrintResult StartFailure(int error) {
+    if (error == ENOENT)
+        return Failed("No printer device, and the print command lp is not installed.");
+    return Failed(std::string("Cannot start the print command lp (") + std::strerror(error) + ").");
+}
+
+// Waits up to waitMs for lp to end; true with its result when it did, false while it runs on.
+bool AwaitLp(pid_t pid, int errors, int waitMs, PrintResult& result) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     do {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) {
-            PrintResult result;
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
                 result = Failed(LpFailure(status, errors));
-            closeFiles();
-            return result;
+            return true;
         }
         if (done < 0 && errno != EINTR) {
-            closeFiles();
-            return Failed(std::string("Lost track of the print command lp (") +
-                          std::strerror(errno) + ").");
+            result = Failed(std::string("Lost track of the print command lp (") +
+                            std::strerror(errno) + ").");
+            return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline);
-    closeFiles();
+    return false;
+}
+
+}  // namespace
+
+PrintResult PrintSpooler::Spool(std::string_view bytes, const std::string& queue) {
+    const JobFiles files;
+    const ByteBuffer text = SpoolerText(bytes);
+    if (!text.Ok())
+        return Failed("There is not enough memory for the print job.");
+    if (files.Job < 0 || files.Errors < 0 || !WriteAll(files.Job, text.View(), 0) ||
+        lseek(files.Job, 0, SEEK_SET) != 0) {
+        return Failed("Cannot prepare the print job (" + std::string(std::strerror(errno)) + ").");
+    }
+    pid_t pid = 0;
+    if (const int error = StartLp(files, queue, pid); error != 0)
+        return StartFailure(error);
+    // lp normally finishes at once. A slow one (a busy scheduler) is left to finish on its
+    // own: the program never waits on it for more than a moment.
+    PrintResult result;
+    if (AwaitLp(pid, files.Errors, SpoolerWaitMs, result))
+        return result;
     children_.push_back(pid);
     return {PrintOutcome::Background, {}};
 }

@@ -87,6 +87,33 @@ void SetGlyph(cchar_t& out, uint8_t code, const CursesStyle& style, bool utf8, b
     SetCell(out, ShownGlyph(code, utf8), style);
 }
 
+// The terminal type named by TERM, or nullptr (with `error` set) when the program cannot run
+// full-screen here.
+const char* TerminalType(std::string& error) {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        error = "Zentavo runs in a terminal: its standard input and output must be a terminal.";
+        return nullptr;
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') {
+        error = "TERM is not set, so Zentavo cannot tell what kind of terminal this is.";
+        return nullptr;
+    }
+    return term;
+}
+
+// Raw keys without echo; the program places the cursor and never scrolls.
+void SetCursesModes() {
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    // Input is ours to read: curses must not poll it mid-update and cut a frame short.
+    typeahead(-1);
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform() : start_(std::chrono::steady_clock::now()) {
@@ -101,13 +128,8 @@ bool TerminalPlatform::Open(std::string& error) {
     if (open_) {
         return true;
     }
-    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-        error = "Zentavo runs in a terminal: its standard input and output must be a terminal.";
-        return false;
-    }
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') {
-        error = "TERM is not set, so Zentavo cannot tell what kind of terminal this is.";
+    const char* term = TerminalType(error);
+    if (term == nullptr) {
         return false;
     }
     std::setlocale(LC_ALL, "");
@@ -117,10 +139,21 @@ bool TerminalPlatform::Open(std::string& error) {
         error = "Zentavo cannot set up the terminal: " + std::string(std::strerror(errno)) + ".";
         return false;
     }
+    if (!StartCurses(term, error)) {
+        RemoveSignalHandlers();
+        return false;
+    }
+    SetCursesModes();
+    SetUpColors();
+    PrepareModeStrings();
+    EnterFullScreen();
+    return true;
+}
+
+bool TerminalPlatform::StartCurses(const char* term, std::string& error) {
     // Our handlers are in place first, so curses installs none of its own.
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
-        RemoveSignalHandlers();
         error = "Zentavo does not know the terminal type '" + std::string(term) +
                 "' (there is no terminfo description of it).";
         return false;
@@ -130,22 +163,15 @@ bool TerminalPlatform::Open(std::string& error) {
         endwin();
         delscreen(screen_);
         screen_ = nullptr;
-        RemoveSignalHandlers();
         error = "The terminal type '" + std::string(term) +
                 "' cannot place the cursor; Zentavo needs a full-screen terminal.";
         return false;
     }
     lineDrawing_ = !Capability("acsc").empty();
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
-    scrollok(stdscr, FALSE);
-    // Input is ours to read: curses must not poll it mid-update and cut a frame short.
-    typeahead(-1);
-    SetUpColors();
-    PrepareModeStrings();
+    return true;
+}
+
+void TerminalPlatform::EnterFullScreen() {
     open_ = true;
     openTerminal = this;
     static bool exitHookSet = false;
@@ -159,7 +185,6 @@ bool TerminalPlatform::Open(std::string& error) {
     std::string crashReset =
         leaveModes_ + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
     ArmCrashRestore(crashReset, STDOUT_FILENO, savedModes_);
-    return true;
 }
 
 void TerminalPlatform::SetUpColors() {

@@ -43,6 +43,10 @@ class TerminalPlatform final : public Platform {
     void ReadInput(int timeoutMs) override;
 
    private:
+    // Starts curses on the terminal; false (with `error` set) when terminfo cannot drive it.
+    bool StartCurses(const char* term, std::string& error);
+    // Marks the terminal open, draws the first picture and arms the restore on exit or crash.
+    void EnterFullScreen();
     void SetUpColors();
     void PrepareModeStrings();
     void WriteRaw(const std::string& bytes) const;

@@ -192,75 +192,95 @@ struct Editor {
         }
         return false;
     }
+
+    // Sets up the buffer from `lines` (kept from index 1) and draws the whole window.
+    void Open(std::string_view title, std::span<const std::string> lines) {
+        HideMouse();
+        Buf.Inserting = Sys().InsertLock();
+        if (Win.FrameStyle != 0)
+            DrawBox(Win);
+        DrawTitle(title);
+
+        Buf.WrapWidth = std::abs(Win.WrapSetting);
+        Buf.TabSize = Win.TabSize;
+        Buf.View.TextRows = std::max(1, Win.LastRow - Win.Row - 1);
+        Buf.View.Width = Width();
+        std::vector<std::string> text(lines.size() + 1);
+        std::copy(lines.begin(), lines.end(), text.begin() + 1);
+        OpenText(Buf, std::move(text));
+        DrawText();
+        DrawIndicator();
+        PlaceCursor();
+    }
+
+    // Waits for a key, a button or a wheel notch; `key` gets the key's text.
+    void WaitForEvent(std::string& key) {
+        ShowMouse();
+        do {
+            ReadEvent(Ctx, key);
+        } while (key.empty() && Ctx.LeftButton == 0 && Ctx.RightButton == 0 &&
+                 EventView(Ctx).Wheel() == 0);
+        HideMouse();
+    }
+
+    // Edits until a right click, an exit key or a click that ends the editor.
+    void Run(std::span<const std::string> exitKeys) {
+        std::string key;
+        for (;;) {
+            WaitForEvent(key);
+            if (Ctx.RightButton != 0) {
+                Ctx.KeyCode = Ctx.RightClickCode;
+                Ctx.KeyChar = Ctx.RightClickChar;
+                return;
+            }
+            const int oldRow = CursorRow();
+            EditOutcome outcome;
+            if (Ctx.LeftButton != 0) {
+                if (Click(outcome))
+                    return;
+            } else if (const int notch = EventView(Ctx).Wheel(); notch != 0) {
+                outcome = ScrollView(Buf, notch * WheelLines);
+            } else if (FindKey(exitKeys, key) != 0) {
+                return;
+            } else {
+                outcome = Key(static_cast<uint8_t>(Ctx.KeyCode), static_cast<uint8_t>(Ctx.KeyChar));
+            }
+            Show(outcome, oldRow);
+        }
+    }
+
+    // Hands the edited text back into `lines`.
+    void Close(std::span<std::string> lines) {
+        std::vector<std::string> out(lines.size() + 1);
+        CloseText(Buf, Win.WrapSetting > 0, out);
+        std::move(out.begin() + 1, out.end(), lines.begin());
+    }
 };
+
+// Saves the screen under the window; false when there is no room to.
+bool SaveUnder(UiContext& win) {
+    win.SaveSegment = 0;
+    win.SaveOffset = 0;
+    win.Option = 0;
+    win.Relocate = 0;
+    return SaveRect(win) >= 0;
+}
 
 }  // namespace
 
 void EditText(UiContext& ctx, std::string_view title, std::span<std::string> lines,
               std::span<const std::string> exitKeys) {
     Editor ed{ctx, ctx, {}};
-    UiContext& win = ed.Win;
     const bool saveUnder = ctx.NoSaveUnder == 0;
-    if (saveUnder) {
-        win.SaveSegment = 0;
-        win.SaveOffset = 0;
-        win.Option = 0;
-        win.Relocate = 0;
-        if (SaveRect(win) < 0) {
-            ctx.KeyChar = 256;
-            return;
-        }
+    if (saveUnder && !SaveUnder(ed.Win)) {
+        ctx.KeyChar = 256;
+        return;
     }
-    HideMouse();
-    ed.Buf.Inserting = Sys().InsertLock();
-    if (win.FrameStyle != 0)
-        DrawBox(win);
-    ed.DrawTitle(title);
-
-    ed.Buf.WrapWidth = std::abs(win.WrapSetting);
-    ed.Buf.TabSize = win.TabSize;
-    ed.Buf.View.TextRows = std::max(1, win.LastRow - win.Row - 1);
-    ed.Buf.View.Width = ed.Width();
-    std::vector<std::string> text(lines.size() + 1);
-    std::copy(lines.begin(), lines.end(), text.begin() + 1);
-    OpenText(ed.Buf, std::move(text));
-    ed.DrawText();
-    ed.DrawIndicator();
-    ed.PlaceCursor();
-
-    std::string key;
-    for (;;) {
-        ShowMouse();
-        do {
-            ReadEvent(ctx, key);
-        } while (key.empty() && ctx.LeftButton == 0 && ctx.RightButton == 0 &&
-                 EventView(ctx).Wheel() == 0);
-        HideMouse();
-        if (ctx.RightButton != 0) {
-            ctx.KeyCode = ctx.RightClickCode;
-            ctx.KeyChar = ctx.RightClickChar;
-            break;
-        }
-        const int oldRow = ed.CursorRow();
-        EditOutcome outcome;
-        if (ctx.LeftButton != 0) {
-            if (ed.Click(outcome))
-                break;
-        } else if (const int notch = EventView(ctx).Wheel(); notch != 0) {
-            outcome = ScrollView(ed.Buf, notch * WheelLines);
-        } else if (FindKey(exitKeys, key) != 0) {
-            break;
-        } else {
-            outcome = ed.Key(static_cast<uint8_t>(ctx.KeyCode), static_cast<uint8_t>(ctx.KeyChar));
-        }
-        ed.Show(outcome, oldRow);
-    }
-
-    std::vector<std::string> out(lines.size() + 1);
-    CloseText(ed.Buf, win.WrapSetting > 0, out);
-    std::move(out.begin() + 1, out.end(), lines.begin());
+    ed.Open(title, lines);
+    ed.Run(exitKeys);
+    ed.Close(lines);
     if (saveUnder)
-        RestoreRect(win);
+        RestoreRect(ed.Win);
     ctx.LastHotSpot = static_cast<int16_t>(ed.Buf.LastLine);
 }
 
