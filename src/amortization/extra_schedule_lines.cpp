@@ -1,5 +1,6 @@
 #include "amortization/extra_schedule_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,30 +14,65 @@ namespace zentavo {
 namespace {
 
 constexpr std::string_view NumberPicture = "#####";
-constexpr std::string_view PartPicture = "##,###.##";            // payment, extra, interest,
-constexpr std::string_view TotalPicture = "###,###.##";          // principal; balance, cumulative
 constexpr std::string_view PlainPicture = "###############.##";  // the CSV: never too narrow
-
-// One blank, then the amount. (Appending rather than `" " + text` keeps g++ 12 at -O3 from a
-// false -Wrestrict alarm.)
-void AddColumn(std::string& line, double value, std::string_view picture) {
-    line += ' ';
-    line += FormatPicture(NumberText(value), picture);
-}
+// Wide enough for any amount the engine allows; a column shows it trimmed to its width.
+constexpr std::string_view WidePicture = "###,###,###,###,###.##";
 
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 
-std::string SubtotalLine(const YearSubtotal& year) {
+std::string AmountText(double value) {
+    return Trimmed(FormatPicture(NumberText(value), WidePicture));
+}
+
+// One blank, then the amount right-aligned in `width` columns. (Appending rather than
+// `" " + text` keeps g++ 12 at -O3 from a false -Wrestrict alarm.)
+void AddColumn(std::string& line, double value, size_t width) {
+    const std::string text = AmountText(value);
+    line += ' ';
+    line.append(width > text.size() ? width - text.size() : 0, ' ');
+    line += text;
+}
+
+// The columns' widths: 9 for the payment's parts and 10 for the running totals, as the
+// headings stand, or what the widest amount of the schedule needs, so that two amounts
+// never run together.
+struct ExtraWidths {
+    size_t Part = 9;
+    size_t Total = 10;
+};
+
+ExtraWidths MeasureColumns(const ExtraSchedule& schedule) {
+    ExtraWidths widths;
+    for (const ExtraPaymentRow& row : schedule.Rows) {
+        for (double part : {row.Payment, row.Extra, row.Interest, row.Principal})
+            widths.Part = std::max(widths.Part, AmountText(part).size());
+        for (double total : {row.Balance, row.CumulativeInterest})
+            widths.Total = std::max(widths.Total, AmountText(total).size());
+    }
+    for (const YearSubtotal& year : schedule.Subtotals) {
+        for (double part : {year.Interest, year.Principal})
+            widths.Part = std::max(widths.Part, AmountText(part).size());
+    }
+    return widths;
+}
+
+std::string SubtotalLine(const YearSubtotal& year, const ExtraWidths& widths) {
     std::string line = "   Year ";
     line += std::to_string(year.Year);
     line += " total";
-    line.resize(34, ' ');
-    AddColumn(line, year.Interest, PartPicture);
-    AddColumn(line, year.Principal, PartPicture);
+    line.resize(14 + 2 * (1 + widths.Part), ' ');  // under the interest column
+    AddColumn(line, year.Interest, widths.Part);
+    AddColumn(line, year.Principal, widths.Part);
     return line;
+}
+
+// A heading right-aligned over a column of `width` with its blank.
+void AddHeading(std::string& line, std::string_view text, size_t width) {
+    line.append(width + 1 - std::min(width + 1, text.size()), ' ');
+    line += text;
 }
 
 std::string IsoDate(const std::optional<DateParts>& date) {
@@ -48,6 +84,18 @@ std::string IsoDate(const std::optional<DateParts>& date) {
 }
 
 }  // namespace
+
+std::array<std::string, 2> ExtraHeadings(const ExtraSchedule& schedule) {
+    const ExtraWidths widths = MeasureColumns(schedule);
+    std::string second = "  No.     Date";
+    for (std::string_view name : {"Payment", "Extra", "Interest", "Principal"})
+        AddHeading(second, name, widths.Part);
+    AddHeading(second, "Balance", widths.Total);
+    AddHeading(second, "Interest", widths.Total);
+    std::string first(second.size() - widths.Total - 1, ' ');
+    AddHeading(first, "Cumulative", widths.Total);
+    return {first, second};
+}
 
 std::vector<std::string> ExtraCsvHeader() {
     return {"No.",      "Date",      "Payment", "Extra",
@@ -98,6 +146,7 @@ std::string PlainAmount(double value) {
 }
 
 std::vector<std::string> ExtraScheduleLines(const ExtraSchedule& schedule, bool withSubtotals) {
+    const ExtraWidths widths = MeasureColumns(schedule);
     std::vector<std::string> lines;
     lines.reserve(schedule.Rows.size() + (withSubtotals ? schedule.Subtotals.size() : 0));
     size_t nextYear = 0;
@@ -107,16 +156,16 @@ std::vector<std::string> ExtraScheduleLines(const ExtraSchedule& schedule, bool 
             FormatPicture(NumberText(static_cast<double>(row.Number)), NumberPicture);
         line += ' ';
         line += MonthYear(row.Date);
-        AddColumn(line, row.Payment, PartPicture);
-        AddColumn(line, row.Extra, PartPicture);
-        AddColumn(line, row.Interest, PartPicture);
-        AddColumn(line, row.Principal, PartPicture);
-        AddColumn(line, row.Balance, TotalPicture);
-        AddColumn(line, row.CumulativeInterest, TotalPicture);
+        AddColumn(line, row.Payment, widths.Part);
+        AddColumn(line, row.Extra, widths.Part);
+        AddColumn(line, row.Interest, widths.Part);
+        AddColumn(line, row.Principal, widths.Part);
+        AddColumn(line, row.Balance, widths.Total);
+        AddColumn(line, row.CumulativeInterest, widths.Total);
         lines.push_back(std::move(line));
         if (nextYear < schedule.Subtotals.size() && schedule.Subtotals[nextYear].AfterRow == i) {
             if (withSubtotals)
-                lines.push_back(SubtotalLine(schedule.Subtotals[nextYear]));
+                lines.push_back(SubtotalLine(schedule.Subtotals[nextYear], widths));
             ++nextYear;
         }
     }
@@ -171,8 +220,9 @@ PageTop ExtraPageTop(const ExtraPaymentLoan& loan, const ExtraSchedule& schedule
          {1, 66, values[3], 14},
          {2, 20, values[4], 22},
          {2, 66, values[5], 14}});
-    top.Heading1 = ExtraHeading1;
-    top.Heading2 = ExtraHeading2;
+    const std::array<std::string, 2> headings = ExtraHeadings(schedule);
+    top.Heading1 = headings[0];
+    top.Heading2 = headings[1];
     return top;
 }
 

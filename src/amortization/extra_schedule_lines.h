@@ -11,14 +11,18 @@
 namespace zentavo {
 
 // The extra-payment schedule as text: the list's lines (76 columns), the CSV the list
-// exports and the command line prints. Amounts are shown without "$"; an amount too wide
-// for its column shows the picture's "%" form on screen, while the CSV always holds the
-// whole number.
+// exports and the command line prints. Amounts are shown without "$"; a column whose widest
+// amount does not fit widens for the whole schedule, its heading with it, so two amounts
+// never run together (the list then shows the lines' first 76 columns).
 
 inline constexpr std::string_view ExtraHeading1 =
     "                                                                  Cumulative";
 inline constexpr std::string_view ExtraHeading2 =
     "  No.     Date   Payment     Extra  Interest Principal    Balance   Interest";
+
+// The two heading lines over the schedule's columns: ExtraHeading1 and ExtraHeading2 unless
+// its amounts widen a column.
+std::array<std::string, 2> ExtraHeadings(const ExtraSchedule& schedule);
 
 // The column names of the CSV header row, as the list heads them.
 std::vector<std::string> ExtraCsvHeader();

@@ -58,8 +58,9 @@ void DrawSummary(UiContext& ctx, const ExtraScheduleData& data) {
     }
     ctx.TextColor = InfoColor;
     ApplyMonoOverride(ctx);
-    PrintText(ctx, 8, 3, ExtraHeading1);
-    PrintText(ctx, 9, 3, ExtraHeading2);
+    const std::array<std::string, 2> headings = ExtraHeadings(data.Schedule);
+    PrintText(ctx, 8, 3, headings[0].substr(0, ExtraHeading1.size()));
+    PrintText(ctx, 9, 3, headings[1].substr(0, ExtraHeading2.size()));
 }
 
 // One action of the list's function keys; false for any other ending, which leaves the list.

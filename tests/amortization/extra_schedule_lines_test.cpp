@@ -57,14 +57,16 @@ TEST(ExtraScheduleLines, CsvHoldsEveryPaymentAndNoSubtotal) {
               "3,Jan-2028,233.34,0.00,0.00,233.34,0.00,0.00\n");
     const std::string iso = ExtraScheduleCsv(SmallSchedule(true), CsvDates::Iso);
     EXPECT_NE(iso.find("\n3,2028-01-15,233.34,"), std::string::npos);
-    // Amounts too wide for the screen's columns still reach the CSV whole.
+    // Amounts wider than the screen's standard columns reach the CSV whole, and the list's
+    // widened columns whole too.
     ExtraPaymentLoan big;
     big.Amount = 12345678.9;
     big.Months = 1;
     const std::string csv = ExtraScheduleCsv(ComputeExtraSchedule(big).Schedule, CsvDates::Iso);
     EXPECT_NE(csv.find("\n1,,12345678.90,0.00,0.00,12345678.90,0.00,0.00\n"), std::string::npos);
-    EXPECT_NE(ExtraScheduleLines(ComputeExtraSchedule(big).Schedule, false)[0].find('%'),
-              std::string::npos);
+    EXPECT_NE(
+        ExtraScheduleLines(ComputeExtraSchedule(big).Schedule, false)[0].find(" 12,345,678.90 "),
+        std::string::npos);
 }
 
 TEST(ExtraScheduleLines, PagesCarryTheLoanAndItsExtras) {
@@ -90,6 +92,50 @@ TEST(ExtraScheduleLines, PagesCarryTheLoanAndItsExtras) {
     ASSERT_EQ(header.size(), 15u);
     EXPECT_EQ(header[6], expected[0]);
     EXPECT_EQ(header[12], ExtraHeading2);
+}
+
+// Loans of 1.5 and 20 million: every amount is shown whole (no overflow mark), a blank stands
+// between any two, and the headings still end where their columns' numbers end. The small
+// schedule keeps the standard headings.
+TEST(ExtraScheduleLines, LargeAmountsWidenTheirColumns) {
+    EXPECT_EQ(ExtraHeadings(SmallSchedule(true)),
+              (std::array<std::string, 2>{std::string(ExtraHeading1), std::string(ExtraHeading2)}));
+    for (const double amount : {1'500'000.0, 20'000'000.0}) {
+        SCOPED_TRACE(amount);
+        ExtraPaymentLoan loan;
+        loan.Amount = amount;
+        loan.YearlyRate = 12;
+        loan.Months = 36;
+        loan.ExtraMonthly = 100'000;
+        loan.FirstPayment = DateParts{1, 1, 2027};
+        const ExtraSchedule schedule = ComputeExtraSchedule(loan).Schedule;
+        const std::array<std::string, 2> headings = ExtraHeadings(schedule);
+        for (const std::string& line : ExtraScheduleLines(schedule, true)) {
+            EXPECT_EQ(line.find('%'), std::string::npos) << line;
+            // Every amount ends in ".dd" followed by a blank or the line's end.
+            for (size_t dot = line.find('.'); dot != std::string::npos;
+                 dot = line.find('.', dot + 1)) {
+                EXPECT_TRUE(dot + 3 == line.size() || line[dot + 3] == ' ') << line;
+            }
+        }
+        // The first payment's line: its last amount ends under "Interest", the one before it
+        // (the balance) under "Balance"; "Cumulative" stands over the last column.
+        const std::string first = ExtraScheduleLines(schedule, false)[0];
+        EXPECT_EQ(first.size(), headings[1].size());
+        const size_t balanceEnd = first.find_last_not_of(' ', first.rfind(' ')) + 1;
+        EXPECT_EQ(headings[1].find("Balance") + 7, balanceEnd);
+        EXPECT_EQ(headings[0].size(), headings[1].size());
+        EXPECT_EQ(headings[0].substr(headings[0].size() - 10), "Cumulative");
+        if (amount == 20'000'000.0) {
+            // By hand: the level payment 20,000,000 x 0.01 / (1 - 1.01^-36) = 664,286.20;
+            // interest 200,000.00, so the balance is 20,000,000 - (664,286.20 + 100,000.00 -
+            // 200,000.00) = 19,435,713.80.
+            for (const char* shown : {" 664,286.20 ", " 100,000.00 ", " 200,000.00 ",
+                                      " 564,286.20 ", " 19,435,713.80 "}) {
+                EXPECT_NE(first.find(shown), std::string::npos) << shown << first;
+            }
+        }
+    }
 }
 
 }  // namespace
