@@ -108,8 +108,8 @@ class ExtraPaymentSteps : public FormScreenSteps {
     ExtraPaymentSteps()
         : oneOffColumns_(OneOffColumns()),
           rows_(oneOffColumns_, MaxOneOffPayments, OneOffRowsShown, FirstOneOffRow) {
-        for (const FieldSpec& spec : LoanFields)
-            fields_.push_back(MakeField(spec.Row, FieldColumn, spec.Mask));
+        for (const FieldSpec& loanField : LoanFields)
+            fields_.push_back(MakeField(loanField.Row, FieldColumn, loanField.Mask));
         const CalendarDate today = Sys().Today();
         fields_[FirstPaymentDateField - 1].Value =
             FirstOfNextMonthText(DateParts{today.Month, today.Day, today.Year});
