@@ -39,9 +39,5 @@ wait_for "Loan Amount :  -12.5"
 keys Escape
 wait_gone "Loan Amount :"
 
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"

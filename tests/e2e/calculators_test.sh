@@ -67,9 +67,5 @@ keys x
 wait_gone "Total Number of Days"
 wait_for "Days Between Two Dates"
 
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"

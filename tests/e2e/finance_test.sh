@@ -69,9 +69,5 @@ keys Enter Enter Enter End BSpace Enter 98.5 Enter
 wait_for "Yield = 5.1970"
 back_to_menu "Day Count Basis"
 
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"

@@ -11,6 +11,8 @@
 #   click ROW COL [right]        a mouse click, sent as the raw report the program enabled
 #   program_pid                  the process id of CMD
 #   wait_exit [SECONDS]          wait until CMD has ended; prints its exit status
+#   confirm_exit                 Esc in the main menu, Y to the exit question; fails unless
+#                                the program ends with status 0
 #   pane_stty                    stty -a of the pane's terminal, read from outside
 #   resize ROWS COLS             resize the pane's window
 #   fail MESSAGE                 print MESSAGE and the pane, then exit 1
@@ -142,6 +144,15 @@ wait_exit() {
         sleep 0.02
     done
     fail "the program did not end within ${limit}s"
+}
+
+confirm_exit() {
+    keys Escape
+    wait_for "Do you want to Exit Zentavo ? Yes/No"
+    keys y
+    local status
+    status=$(wait_exit)
+    [ "$status" = 0 ] || fail "exit status $status"
 }
 
 resize() {

@@ -17,9 +17,5 @@ wait_line '     ▌  Total Interest over life of loan :       $661.91   ▐'
 keys Escape
 wait_gone "Number of Payments (Months) :"
 wait_for "Zentavo Users Manual"
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"

@@ -31,9 +31,5 @@ wait_for "PgUp = Previous Month"
 keys Escape
 wait_gone "PgUp = Previous Month"
 
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"

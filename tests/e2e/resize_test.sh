@@ -33,10 +33,6 @@ wait_line '     ▌          Payment Amount per Month :       $888.49   ▐'
 
 keys Escape
 wait_gone "Number of Payments (Months) :"
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 [ "$(pane_stty)" = "$STTY_BEFORE" ] || fail "stty -a differs after the resizes"
 echo "PASS"

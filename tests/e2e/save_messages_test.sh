@@ -68,9 +68,5 @@ keys Escape
 wait_for "* Number of Payments (Periods) : 12"
 keys Escape
 wait_for "Zentavo Users Manual"
-keys Escape
-wait_for "Do you want to Exit Zentavo ? Yes/No"
-keys y
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status"
+confirm_exit
 echo "PASS"
