@@ -42,6 +42,11 @@ function(zentavo_test_binary name label sources)
     endif()
     cmake_parse_arguments(PARSE_ARGV 3 arg "OWN_FLAGS" "" "LIBS")
     add_executable(${name} ${sources})
+    # Test files compiled a batch at a time read GoogleTest and our headers once per batch,
+    # which halves the tests' build; file-local names must then differ within a binary.
+    if(ZENTAVO_UNITY_TESTS)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main)
     if(ZENTAVO_USE_PCH AND NOT arg_OWN_FLAGS)

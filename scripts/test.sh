@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the formatting of every tracked source file; the release build
-# (g++) and the sanitizer build (clang with AddressSanitizer and UndefinedBehaviorSanitizer),
-# which also holds the fuzz targets, run briefly; then the build a packager runs (plain cmake,
-# Release) with the Debian package checked. Any failure fails the command.
+# Builds and runs every test: the formatting of every tracked source file; the release build,
+# which is the build a packager makes (g++, Release), with the Debian package checked; the
+# sanitizer build (clang with AddressSanitizer and UndefinedBehaviorSanitizer), which also
+# holds the fuzz targets, run briefly. Any failure fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -13,12 +13,22 @@ echo "=== format (clang-format 14, tracked .cpp and .h files)"
 format_ok=1
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror || format_ok=0
 
-for preset in release asan; do
-    echo "=== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
-done
+# The release build as a packager makes it: first without the tests and with GoogleTest out
+# of reach (the program must not need it), then with them, the program's objects built once.
+# Its tests include the package check.
+echo "=== release (the packager's build: g++, Release)"
+cmake --preset release -DZENTAVO_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    --no-warn-unused-cli >/dev/null
+cmake --build --preset release -j "$jobs"
+cmake --preset release -DZENTAVO_TESTS=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF >/dev/null
+cmake --build --preset release -j "$jobs"
+# The end-to-end runs mostly wait for the screen, so twice as many tests as cores run at once.
+ctest --preset release -j "$((jobs * 2))"
+
+echo "=== asan"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$((jobs * 2))"
 
 # The fuzz targets, built with the sanitizer build, for a few seconds each, as many at once as
 # there are cores (scripts/fuzz.sh runs the optimised ones long).
@@ -36,18 +46,6 @@ export -f fuzz_one
 targets=(build/asan/*_fuzz)
 [ -x "${targets[0]}" ] || { echo "no fuzz targets were built"; exit 1; }
 printf '%s\0' "${targets[@]}" | xargs -0 -P "$jobs" -I{} bash -c 'fuzz_one "$@"' _ {} "$fuzz_seconds"
-
-# A packager's plain build, with warnings as errors as everywhere here: first without the
-# tests and with GoogleTest out of reach (the program must not need it), then with them; the
-# program's objects are built once. Its ctest runs all but the end-to-end runs (the release
-# build's already drive the same program through tmux), the package check included.
-echo "=== packager (plain cmake, Release)"
-cmake -S . -B build/packager -DCMAKE_BUILD_TYPE=Release -DZENTAVO_WERROR=ON \
-    -DZENTAVO_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli >/dev/null
-cmake --build build/packager -j "$jobs"
-cmake -S . -B build/packager -DZENTAVO_TESTS=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF >/dev/null
-cmake --build build/packager -j "$jobs"
-ctest --test-dir build/packager -j "$jobs" --output-on-failure -LE e2e
 
 if ((!format_ok)); then
     echo "unformatted files (above): run clang-format-14 -i on them"

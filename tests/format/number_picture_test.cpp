@@ -14,13 +14,13 @@
 namespace zentavo {
 namespace {
 
-struct Case {
+struct PictureCase {
     std::string number;
     const char* picture;
     const char* expected;
 };
 
-void ExpectAll(const std::vector<Case>& cases) {
+void ExpectAll(const std::vector<PictureCase>& cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormatPicture(c.number, c.picture), c.expected)
             << "'" << c.number << "' through \"" << c.picture << '"';

@@ -9,13 +9,13 @@ namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
-struct Case {
+struct TextAndValue {
     const char* text;
     double value;
 };
 
 TEST(NumericValue, ReadsTheNumberAtTheStart) {
-    const Case cases[] = {
+    const TextAndValue cases[] = {
         {"", 0.0},          {"   ", 0.0},         {"abc", 0.0},          {"$5", 0.0},
         {"-", 0.0},         {".", 0.0},           {"--5", 0.0},          {"7.5%", 7.5},
         {" 1 2 3 ", 123.0}, {"\t-\n4.5", -4.5},   {"+3", 3.0},           {"-.25", -0.25},
@@ -28,7 +28,7 @@ TEST(NumericValue, ReadsTheNumberAtTheStart) {
 }
 
 TEST(NumericValue, ReadsBothExponentLetters) {
-    const Case cases[] = {
+    const TextAndValue cases[] = {
         {"1E3", 1000.0},
         {"1e+3", 1000.0},
         {" 2.5D-02", 0.025},
@@ -47,7 +47,7 @@ TEST(NumericValue, ReadsBothExponentLetters) {
 }
 
 TEST(NumericValue, HugeAndTinyMagnitudesStayFinite) {
-    const Case cases[] = {
+    const TextAndValue cases[] = {
         {"1E400", Largest},
         {"-1E400", -Largest},
         {"1.8e308", Largest},

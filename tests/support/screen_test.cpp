@@ -1,5 +1,8 @@
 #include "support/screen_test.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/session.h"
 
 namespace zentavo::testing {
@@ -12,6 +15,11 @@ ScreenTest::ScreenTest() {
 
 ScreenTest::~ScreenTest() {
     SetSys(nullptr);
+}
+
+int ScreenTest::ErrorSounds() const {
+    const std::vector<Note> errorNotes = {{884, 1}, {702, 1}};
+    return static_cast<int>(std::count(sys.Sounds.begin(), sys.Sounds.end(), errorNotes));
 }
 
 }  // namespace zentavo::testing

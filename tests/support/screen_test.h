@@ -27,6 +27,9 @@ class ScreenTest : public ::testing::Test {
         }
     }
 
+    // How many times the error sound (two notes, 884 then 702, a tick each) was played.
+    int ErrorSounds() const;
+
     HeadlessPlatform sys;
     UiContext ctx;
 };

@@ -12,8 +12,6 @@
 namespace zentavo {
 namespace {
 
-const std::vector<Note> ErrorNotes = {{884, 1}, {702, 1}};
-
 // Three five-digit fields on rows 5, 6 and 7 at column 20; Esc and F1 are the exit keys.
 class FormInputTest : public testing::ScreenTest {
    protected:
@@ -43,13 +41,6 @@ class FormInputTest : public testing::ScreenTest {
     // The field being edited, told by the cursor's row.
     int EditedField() const {
         return sys.CursorRow() - 4;
-    }
-    int ErrorSounds() const {
-        int count = 0;
-        for (const auto& sound : sys.Sounds) {
-            count += sound == ErrorNotes ? 1 : 0;
-        }
-        return count;
     }
     std::vector<FormField> fields;
     std::vector<std::string> exitKeys = {KeyString(ScanEsc, 27), KeyString(ScanF1, 0)};

@@ -13,8 +13,6 @@
 namespace zentavo {
 namespace {
 
-const std::vector<Note> ErrorNotes = {{884, 1}, {702, 1}};
-
 // One field at row 5, column 10 that Enter and Esc end.
 class StringInputTest : public testing::ScreenTest {
    protected:
@@ -22,13 +20,6 @@ class StringInputTest : public testing::ScreenTest {
     bool Edit(std::string_view mask, std::string_view allowed = "", int width = 0) {
         SetCursorPosition(5, 10);
         return Run([&] { StringInput(ctx, value, mask, width, allowed, endKey, keys); });
-    }
-    int ErrorSounds() const {
-        int count = 0;
-        for (const auto& sound : sys.Sounds) {
-            count += sound == ErrorNotes ? 1 : 0;
-        }
-        return count;
     }
     std::string value;
     std::string endKey;

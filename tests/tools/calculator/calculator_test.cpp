@@ -18,8 +18,6 @@
 namespace zentavo {
 namespace {
 
-const std::vector<Note> ErrorNotes = {{884, 1}, {702, 1}};
-
 std::string Repeat(std::string_view glyph, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += glyph;
@@ -69,11 +67,6 @@ class CalculatorTest : public testing::ScreenTest {
         Keys(names);
         EXPECT_FALSE(Open());
         return sys.Screen().All();
-    }
-    int ErrorSounds() const {
-        int count = 0;
-        for (const auto& sound : sys.Sounds) count += sound == ErrorNotes ? 1 : 0;
-        return count;
     }
     // Whether every cell outside columns left..left + 28 of rows top..25 is the background.
     bool BackgroundOutside(int top, int left) const {
