@@ -3,7 +3,14 @@
 #   deps.sh run     building and running the program (scripts/run.sh)
 #   deps.sh test    the whole test command, the fuzz, monkey and valgrind runs (the default)
 #   deps.sh bench   the figures (scripts/bench.sh): the program, Google Benchmark, dialog
+# With --check first it installs nothing and only says, by its exit status, whether the set
+# is all there.
 set -euo pipefail
+check=0
+if [ "${1:-}" = --check ]; then
+    check=1
+    shift
+fi
 run=(cmake ninja-build g++ pkg-config libncurses-dev)
 case "${1:-test}" in
     run) packages=("${run[@]}") ;;
@@ -18,6 +25,9 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+if ((check)); then
+    exit $((${#missing[@]} > 0))
+fi
 if ((${#missing[@]})); then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
