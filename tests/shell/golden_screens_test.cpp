@@ -68,12 +68,17 @@ struct GoldenCase {
 
 // The loan form with the worked example solved: 10,000 at 12% over 12 months.
 const Script LoanSolved = Solve(3, {"10000", "12", "12"});
+// A loan with a monthly extra and one one-off payment.
+const Script ExtraPaymentsSolved =
+    Solve(31, {"200000", "6.5", "360", "", "100", "1000", "6", "2027-01-01"});
 
 const GoldenCase Cases[] = {
     {"start_screen", Keys({})},
     {"exit_box", Keys({"Down", "Esc"})},
     {"start_screen_monochrome", Keys({}), "m"},
     {"loan_payment_solved_monochrome", LoanSolved, "m"},
+    {"entry_28_cash_flows_monochrome", Open(28), "m"},
+    {"loan_with_extra_payments_solved_monochrome", ExtraPaymentsSolved, "m"},
     {"entry_01_users_manual", Open(1)},
     {"entry_02_amortization", Open(2)},
     {"entry_03_loan_payment", Open(3)},
@@ -113,8 +118,7 @@ const GoldenCase Cases[] = {
     {"straight_line_solved", Solve(5, {"1000", "100", "3"})},
     {"double_declining_solved", Solve(6, {"1000", "100", "5"})},
     {"sum_of_years_digits_solved", Solve(7, {"1500", "0", "5"})},
-    {"loan_with_extra_payments_solved",
-     Solve(31, {"200000", "6.5", "360", "", "100", "1000", "6", "2027-01-01"})},
+    {"loan_with_extra_payments_solved", ExtraPaymentsSolved},
     {"future_value_equal_payments_solved", Solve(8, {"1000", "10", "2", "100", "Y"})},
     {"future_value_one_payment_solved", Solve(9, {"1000", "10", "2"})},
     {"payments_for_future_value_solved", Solve(10, {"1000", "12", "100", "m"})},
