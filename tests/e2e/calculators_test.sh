@@ -8,13 +8,6 @@ ZENTAVO=$1
 start_program "$ZENTAVO"
 wait_for "Zentavo Users Manual"
 
-# Leaves a calculator screen from its first field and waits for the menu.
-back_to_menu() {
-    keys Escape
-    wait_gone "$1"
-    wait_for "ESC - Exit"
-}
-
 # 4: Tax-Free vs Non-Tax-Free Yield.
 keys Down Down Down Enter
 wait_for "Tax Free vs. Non-Tax Free Yield"

@@ -59,7 +59,5 @@ tail -n +2 ZTEXTRA.CSV | diff - expected >diff.txt || fail "ZTEXTRA.CSV differs:
 keys Escape
 wait_for "Month of the Yearly Extra (1-12) :"
 wait_for "Interest Saved :     \$98,465.26"
-keys Escape
-wait_gone "Month of the Yearly Extra (1-12) :"
-wait_for "ESC - Exit"
+back_to_menu "Month of the Yearly Extra (1-12) :"
 echo "PASS"

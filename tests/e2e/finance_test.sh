@@ -8,14 +8,6 @@ ZENTAVO=$1
 start_program "$ZENTAVO"
 wait_for "Zentavo Users Manual"
 
-# Leaves a screen and waits for the menu; the text is one of the screen's prompts (its title
-# is also a menu entry).
-back_to_menu() {
-    keys Escape
-    wait_gone "$1"
-    wait_for "ESC - Exit"
-}
-
 # 26: Time Value of Money, the payment of a 30-year loan of 200,000 at 6 %.
 for i in $(seq 25); do keys Down; done
 keys Enter

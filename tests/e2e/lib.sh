@@ -11,6 +11,8 @@
 #   click ROW COL [right]        a mouse click, sent as the raw report the program enabled
 #   program_pid                  the process id of CMD
 #   wait_exit [SECONDS]          wait until CMD has ended; prints its exit status
+#   back_to_menu TEXT            Esc, then wait until TEXT (shown only on the screen being
+#                                left) is gone and the main menu's status line is back
 #   confirm_exit                 Esc in the main menu, Y to the exit question; fails unless
 #                                the program ends with status 0
 #   pane_stty                    stty -a of the pane's terminal, read from outside
@@ -144,6 +146,12 @@ wait_exit() {
         sleep 0.02
     done
     fail "the program did not end within ${limit}s"
+}
+
+back_to_menu() {
+    keys Escape
+    wait_gone "$1"
+    wait_for "ESC - Exit"
 }
 
 confirm_exit() {

@@ -12,9 +12,7 @@ keys F3
 wait_for "Esc to EXIT"
 keys "Money saved is money earned, and a budget kept is a budget won."
 wait_for "Row 2 Col"
-keys Escape
-wait_gone "Esc to EXIT"
-wait_for "ESC - Exit"
+back_to_menu "Esc to EXIT"
 
 keys F3
 wait_for "Esc to EXIT"
