@@ -120,9 +120,5 @@ wait_for "Operators   Memory Help"
 raw $'\e[<0;60;20M'
 pid=$(program_pid)
 tm kill-session -t test
-for ((i = 0; i < 40; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 2 s after its terminal went away"
+gone_within "$pid" 2 || fail "still running 2 s after its terminal went away"
 echo "PASS"

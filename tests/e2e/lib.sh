@@ -11,6 +11,8 @@
 #   click ROW COL [right]        a mouse click, sent as the raw report the program enabled
 #   program_pid                  the process id of CMD
 #   wait_exit [SECONDS]          wait until CMD has ended; prints its exit status
+#   gone_within PID SECONDS      true once process PID has ended, false if it still runs after
+#                                SECONDS (for a program whose pane was killed: no status)
 #   back_to_menu TEXT            Esc, then wait until TEXT (shown only on the screen being
 #                                left) is gone and the main menu's status line is back
 #   confirm_exit                 Esc in the main menu, Y to the exit question; fails unless
@@ -134,6 +136,15 @@ x10() {
 
 program_pid() {
     pgrep -P "$(tm display -p -t test '#{pane_pid}')" | head -n 1
+}
+
+gone_within() {
+    local pid=$1 i
+    for ((i = 0; i < $2 * 20; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    ! kill -0 "$pid" 2>/dev/null
 }
 
 wait_exit() {

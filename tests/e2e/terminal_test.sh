@@ -116,9 +116,5 @@ start_program "$ECHO"
 wait_for "Zentavo terminal test"
 pid=$(program_pid)
 tm kill-session -t test
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after its terminal went away"
+gone_within "$pid" 5 || fail "still running after its terminal went away"
 echo "PASS"
