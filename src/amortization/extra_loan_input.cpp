@@ -6,16 +6,10 @@
 #include "format/number_picture.h"
 #include "format/number_text.h"
 #include "format/numeric_value.h"
+#include "format/text_lines.h"
 
 namespace zentavo {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsRealDate(const DateParts& date) {
     const std::optional<DateParts> back = FromDayNumber(ToDayNumber(date));
@@ -83,7 +77,7 @@ ExtraLoanReading ReadExtraLoan(std::span<const std::string> loanFields,
     loan.Months = *months;
     loan.ExtraMonth = month.value_or(0);
     const std::string& dateText = loanFields[FirstPaymentDateField - 1];
-    if (!Trimmed(dateText).empty()) {
+    if (!TrimBlanks(dateText).empty()) {
         loan.FirstPayment = ReadTypedDate(dateText);
         if (!loan.FirstPayment) {
             reading.Problem = "The first payment date must be MM/DD/YYYY or YYYY-MM-DD.";
@@ -91,7 +85,7 @@ ExtraLoanReading ReadExtraLoan(std::span<const std::string> loanFields,
         }
     }
     for (size_t i = 0; i + 1 < oneOffFields.size(); i += 2) {
-        if (Trimmed(oneOffFields[i + 1]).empty() && Trimmed(oneOffFields[i]).empty())
+        if (TrimBlanks(oneOffFields[i + 1]).empty() && TrimBlanks(oneOffFields[i]).empty())
             continue;
         const std::optional<int> payment = WholeNumber(oneOffFields[i]);
         if (!payment || *payment < 1) {

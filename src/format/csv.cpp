@@ -1,19 +1,13 @@
 #include "format/csv.h"
 
 #include "format/number_picture.h"
+#include "format/text_lines.h"
 
 namespace zentavo {
 namespace {
 
 bool NeedsQuotes(std::string_view field) {
     return field.find_first_of(",\"\r\n") != std::string_view::npos;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows) {
 }
 
 std::string CsvNumber(std::string_view screenText) {
-    const std::string_view text = Trimmed(screenText);
+    const std::string_view text = TrimBlanks(screenText);
     // Only an amount as a picture writes it is reduced: digits, "$", ",", ".", a sign and
     // blanks ('$ -5.50').
     bool hasDigit = false;
@@ -68,7 +62,7 @@ std::string CsvNumber(std::string_view screenText) {
 }
 
 std::string CsvAmount(std::string_view numberText) {
-    return std::string(Trimmed(FormatPicture(numberText, "################.##")));
+    return std::string(TrimBlanks(FormatPicture(numberText, "################.##")));
 }
 
 }  // namespace zentavo

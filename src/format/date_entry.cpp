@@ -2,14 +2,10 @@
 
 #include <cstdio>
 
+#include "format/text_lines.h"
+
 namespace zentavo {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // Reads 1..maxDigits digits from the front of `text`; -1 when there are none or too many.
 int TakeNumber(std::string_view& text, size_t minDigits, size_t maxDigits) {
@@ -43,7 +39,7 @@ bool Exists(const DateParts& date) {
 }  // namespace
 
 std::optional<DateParts> ReadTypedDate(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     DateParts date;
     std::string_view rest = text;
     const bool iso = rest.size() > 4 && rest[4] == '-';

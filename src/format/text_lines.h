@@ -10,4 +10,7 @@ namespace zentavo {
 // has no empty line after it.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
 
+// The text without the blanks at its start and its end (a field or a picture's padding).
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace zentavo

@@ -11,6 +11,7 @@
 
 #include "format/number_text.h"
 #include "format/numeric_value.h"
+#include "format/text_lines.h"
 #include "platform/keys.h"
 #include "tools/calculator/calc_tape.h"
 #include "ui/exit_keys.h"
@@ -25,14 +26,6 @@ bool IsDigit(char c) {
 char UpperCase(uint8_t code) {
     const auto c = static_cast<char>(code);
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 std::string KeyText(const KeyEvent& key) {
@@ -338,7 +331,7 @@ void Step::ClearEntryKey() {
 void Step::Backspace() {
     if (S.EntryText.empty())
         return Refuse();
-    S.EntryText = Trimmed(S.EntryText);
+    S.EntryText = std::string(TrimBlanks(S.EntryText));
     if (S.HexMode) {
         S.EntryValue = std::trunc(S.EntryValue / 16);
         S.EntryText = NumberText(S.EntryValue);
@@ -561,7 +554,7 @@ std::string CalculatorResult(const CalculatorState& state) {
     const bool entry = state.EntryValue != 0.0;
     const double value = entry ? state.EntryValue : state.Accumulator;
     const std::string text = entry ? state.EntryText : NumberText(value);
-    std::string result = Trimmed(FormatDisplay(value, text, ModeOf(state)).Text);
+    std::string result(TrimBlanks(FormatDisplay(value, text, ModeOf(state)).Text));
     if (state.HexMode)
         result += 'H';
     return result;
