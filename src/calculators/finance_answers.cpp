@@ -1,5 +1,6 @@
 #include "calculators/finance_answers.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "format/number_picture.h"
 #include "format/number_text.h"
 #include "format/numeric_value.h"
+#include "format/text_lines.h"
 
 namespace zentavo {
 namespace {
@@ -29,6 +31,12 @@ constexpr double DefaultGuess = 0.1;
 
 bool Filled(const std::string& text) {
     return text.find_first_not_of(' ') != std::string::npos;
+}
+
+// Whether the field's first character that is not a blank is `upper`, in either case.
+bool StartsWith(const std::string& text, char upper) {
+    const std::string_view shown = TrimBlanks(text);
+    return !shown.empty() && std::toupper(static_cast<unsigned char>(shown[0])) == upper;
 }
 
 // A percentage field as a fraction (7.5 reads 0.075).
@@ -132,9 +140,7 @@ FinanceOutcome EvaluateTvm(std::span<const std::string> fields) {
     v.PresentValue = NumericValue(fields[2]);
     v.Payment = NumericValue(fields[3]);
     v.FutureValue = NumericValue(fields[4]);
-    const size_t begin = fields[6].find_first_not_of(' ');
-    v.AtBeginning =
-        begin != std::string::npos && (fields[6][begin] == 'Y' || fields[6][begin] == 'y');
+    v.AtBeginning = StartsWith(fields[6], 'Y');
     switch (unknown) {
         case 0:
             outcome.Add("N", SolvePeriods(v), Shown::Periods);
@@ -160,9 +166,8 @@ FinanceOutcome EvaluateTvm(std::span<const std::string> fields) {
 
 FinanceOutcome EvaluateRateConversion(std::span<const std::string> fields) {
     Outcome outcome;
-    const size_t first = fields[1].find_first_not_of(' ');
     int periods = -1;
-    if (first != std::string::npos && (fields[1][first] == 'C' || fields[1][first] == 'c')) {
+    if (StartsWith(fields[1], 'C')) {
         periods = ContinuousCompounding;
     } else if (Filled(fields[1])) {
         const double typed = NumericValue(fields[1]);
