@@ -84,12 +84,7 @@ TEST(Bonds, RefuseUnusableTerms) {
     negativeCoupon.CouponRate = -0.01;
     Bond noRedemption = good;
     noRedemption.Redemption = 0;
-    struct Case {
-        const char* Name;
-        FinanceAnswer Got;
-        NoAnswer Reason;
-    };
-    const Case cases[] = {
+    const testing::RefusalCase cases[] = {
         {"basis 5", BondPrice(basis5, 0.05), NoAnswer::BadBasis},
         {"3 coupons", AccruedInterest(threeCoupons), NoAnswer::BadBasis},
         {"maturity first", BondYield(backwards, 99), NoAnswer::DatesOutOfOrder},
@@ -100,9 +95,7 @@ TEST(Bonds, RefuseUnusableTerms) {
         {"yield -200 % twice a year", BondPrice(good, -2), NoAnswer::RateTooLow},
         {"duration at -200 %", ModifiedDuration(good, -2.5), NoAnswer::RateTooLow},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
-    }
+    testing::ExpectRefusals(cases);
 }
 
 }  // namespace

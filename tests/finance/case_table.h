@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "finance/finance_answer.h"
 
 namespace zentavo::testing {
 
@@ -96,6 +99,21 @@ void ExpectAnswer(const CaseRow& row, const std::string& column, const Answer& g
     }
     ASSERT_TRUE(got.Ok()) << "refused";
     EXPECT_TRUE(Agrees(row.Number(column), got.Value));
+}
+
+// A call that must be refused, and the reason it must give.
+struct RefusalCase {
+    const char* Name;
+    FinanceAnswer Got;
+    NoAnswer Reason;
+};
+
+// Each case refused for its reason, a reason with words for the screen.
+inline void ExpectRefusals(std::span<const RefusalCase> cases) {
+    for (const RefusalCase& c : cases) {
+        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
+        EXPECT_FALSE(NoAnswerText(c.Reason).empty()) << c.Name;
+    }
 }
 
 }  // namespace zentavo::testing

@@ -61,12 +61,7 @@ TEST(CashFlows, RefuseUnusableInput) {
     const std::vector<CashFlow> tooMany = {{-100, 1}, {60, MostRepeats + 1}};
     const std::vector<CashFlow> good = {{-100, 1}, {60, 2}};
     const std::vector<CashFlow> onlyCf0 = {{-100, 1}};
-    struct Case {
-        const char* Name;
-        FinanceAnswer Got;
-        NoAnswer Reason;
-    };
-    const Case cases[] = {
+    const testing::RefusalCase cases[] = {
         {"NPV of nothing", NetPresentValue(none, 0.1), NoAnswer::MissingInput},
         {"IRR of nothing", InternalRateOfReturn(none, 0.1), NoAnswer::MissingInput},
         {"count 0", NetPresentValue(zeroCount, 0.1), NoAnswer::BadPeriods},
@@ -78,9 +73,7 @@ TEST(CashFlows, RefuseUnusableInput) {
         {"MIRR of CF0 alone", ModifiedInternalRateOfReturn(onlyCf0, 0.1, 0.1),
          NoAnswer::NoSignChange},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
-    }
+    testing::ExpectRefusals(cases);
 }
 
 TEST(CashFlows, SeveralSignChangesCountsOnlyNonZeroFlows) {

@@ -36,11 +36,6 @@ TEST(Tvm, AgreesWithTheSpreadsheetTable) {
 }
 
 TEST(Tvm, RefusesWhatHasNoAnswer) {
-    struct Case {
-        const char* Name;
-        FinanceAnswer Got;
-        NoAnswer Reason;
-    };
     const TvmValues loan{360, 0.005, 200000, -1199.10, 0, false};
     TvmValues rateMinus100 = loan;
     rateMinus100.Rate = -1;
@@ -52,7 +47,7 @@ TEST(Tvm, RefusesWhatHasNoAnswer) {
     zeroPaymentAtZeroRate.Rate = 0;
     zeroPaymentAtZeroRate.Payment = 0;
     const TvmValues twoReceipts{12, 0, 200000, 0, 200000, false};
-    const Case cases[] = {
+    const testing::RefusalCase cases[] = {
         {"PV at -100 %", SolvePresentValue(rateMinus100), NoAnswer::RateTooLow},
         {"FV at -100 %", SolveFutureValue(rateMinus100), NoAnswer::RateTooLow},
         {"PMT over no periods", SolvePayment(noPeriods), NoAnswer::BadPeriods},
@@ -61,10 +56,7 @@ TEST(Tvm, RefusesWhatHasNoAnswer) {
         {"rate over no periods", SolveRate(noPeriods, 0.1), NoAnswer::BadPeriods},
         {"rate of two receipts", SolveRate(twoReceipts, 0.1), NoAnswer::NoSignChange},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.Got.Reason, c.Reason) << c.Name;
-        EXPECT_FALSE(NoAnswerText(c.Reason).empty()) << c.Name;
-    }
+    testing::ExpectRefusals(cases);
 }
 
 // The rate that produced each of the table's present values, payments, future values and
