@@ -88,16 +88,13 @@ FinanceAnswer BondYield(const Bond& bond, double price) {
         return Refused(reason);
     if (!(price > 0))
         return Refused(NoAnswer::BadAmount);
-    const std::optional<double> yield = FindRoot(
+    return SolveRoot(
         [&](double y) {
             ValueAndSlope at = PriceAndSlope(bond, terms, y);
             at.Value -= price;
             return at;
         },
         std::max(bond.CouponRate, 0.01), LowestYield(bond, terms), HighestYield);
-    if (!yield)
-        return Refused(NoAnswer::NotSolved);
-    return Checked(*yield);
 }
 
 FinanceAnswer AccruedInterest(const Bond& bond) {

@@ -1,14 +1,11 @@
 #include "finance/cash_flows.h"
 
 #include <cmath>
-#include <optional>
 
 #include "finance/root_finder.h"
 
 namespace zentavo {
 namespace {
-
-constexpr double HighestRate = 1e4;
 
 int RowCount(std::span<const CashFlow> flows, size_t row) {
     return row == 0 ? 1 : flows[row].Count;
@@ -108,11 +105,7 @@ FinanceAnswer InternalRateOfReturn(std::span<const CashFlow> flows, double guess
         return checked;
     if (!HasBothSigns(flows))
         return Refused(NoAnswer::NoSignChange);
-    const std::optional<double> rate =
-        FindRoot([&](double r) { return NpvAndSlope(flows, r); }, guess, -1, HighestRate);
-    if (!rate)
-        return Refused(NoAnswer::NotSolved);
-    return Checked(*rate);
+    return SolveRoot([&](double r) { return NpvAndSlope(flows, r); }, guess, -1, HighestRate);
 }
 
 bool SeveralSignChanges(std::span<const CashFlow> flows) {

@@ -1,7 +1,6 @@
 #include "finance/dated_flows.h"
 
 #include <cmath>
-#include <optional>
 
 #include "finance/root_finder.h"
 
@@ -9,7 +8,6 @@ namespace zentavo {
 namespace {
 
 constexpr double DaysPerYear = 365;
-constexpr double HighestRate = 1e4;
 
 FinanceAnswer Inputs(std::span<const DatedFlow> flows) {
     if (flows.empty())
@@ -54,11 +52,7 @@ FinanceAnswer DatedInternalRateOfReturn(std::span<const DatedFlow> flows, double
     }
     if (!out || !in)
         return Refused(NoAnswer::NoSignChange);
-    const std::optional<double> rate =
-        FindRoot([&](double r) { return ValueAndSlopeAt(flows, r); }, guess, -1, HighestRate);
-    if (!rate)
-        return Refused(NoAnswer::NotSolved);
-    return Checked(*rate);
+    return SolveRoot([&](double r) { return ValueAndSlopeAt(flows, r); }, guess, -1, HighestRate);
 }
 
 }  // namespace zentavo

@@ -124,4 +124,9 @@ std::optional<double> FindRoot(const RootFunction& f, double guess, double low, 
     return ScanAndBisect(f, guess, low, high);
 }
 
+FinanceAnswer SolveRoot(const RootFunction& f, double guess, double low, double high) {
+    const std::optional<double> root = FindRoot(f, guess, low, high);
+    return root ? Checked(*root) : Refused(NoAnswer::NotSolved);
+}
+
 }  // namespace zentavo

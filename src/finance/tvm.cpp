@@ -1,15 +1,11 @@
 #include "finance/tvm.h"
 
 #include <cmath>
-#include <optional>
 
 #include "finance/root_finder.h"
 
 namespace zentavo {
 namespace {
-
-// Rates above this per period (1,000,000 %) are not searched.
-constexpr double HighestRate = 1e4;
 
 // (1 + r)^n - 1 and its quotient by r, both exact near r = 0 where the plain formulas lose
 // every digit.
@@ -123,11 +119,7 @@ FinanceAnswer SolveRate(const TvmValues& v, double guess) {
     const bool anyIn = v.PresentValue > 0 || pmt > 0 || v.FutureValue > 0;
     if (!anyOut || !anyIn)
         return Refused(NoAnswer::NoSignChange);
-    const std::optional<double> rate =
-        FindRoot([&](double r) { return Balance(v, r); }, guess, -1, HighestRate);
-    if (!rate)
-        return Refused(NoAnswer::NotSolved);
-    return Checked(*rate);
+    return SolveRoot([&](double r) { return Balance(v, r); }, guess, -1, HighestRate);
 }
 
 }  // namespace zentavo
