@@ -1,6 +1,5 @@
 #include "amortization/extra_loan_input.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "format/number_picture.h"
@@ -14,14 +13,6 @@ namespace {
 bool IsRealDate(const DateParts& date) {
     const std::optional<DateParts> back = FromDayNumber(ToDayNumber(date));
     return back && *back == date;
-}
-
-std::optional<int> ReadDigits(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 // A whole number typed into a field: the field's number, which must have no fraction.
@@ -41,9 +32,9 @@ std::string Picture(double value, std::string_view picture) {
 std::optional<DateParts> ReadIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    const std::optional<int> year = ReadDigits(text.substr(0, 4));
-    const std::optional<int> month = ReadDigits(text.substr(5, 2));
-    const std::optional<int> day = ReadDigits(text.substr(8, 2));
+    const std::optional<int> year = ReadInteger(text.substr(0, 4));
+    const std::optional<int> month = ReadInteger(text.substr(5, 2));
+    const std::optional<int> day = ReadInteger(text.substr(8, 2));
     if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
         return std::nullopt;
     const DateParts date{*month, *day, *year};

@@ -136,4 +136,13 @@ double NumericValue(std::string_view text) {
     return Compose(negative, std::move(mantissa.significant), mantissa.magnitude);
 }
 
+std::optional<int> ReadInteger(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace zentavo

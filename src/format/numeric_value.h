@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace zentavo {
@@ -15,5 +16,10 @@ namespace zentavo {
 // The result is always finite: a magnitude beyond the largest double reads as the largest
 // double with the text's sign, one below the smallest subnormal reads as 0.
 double NumericValue(std::string_view text);
+
+// The whole text as a whole number in decimal (a "-" may lead), or nothing when anything else
+// is in it or it does not fit an int: for text that must be exactly a number, such as a date's
+// parts or a command-line value.
+std::optional<int> ReadInteger(std::string_view text);
 
 }  // namespace zentavo

@@ -6,6 +6,7 @@
 
 #include "amortization/extra_loan_input.h"
 #include "amortization/extra_schedule_lines.h"
+#include "format/numeric_value.h"
 
 namespace zentavo {
 namespace {
@@ -30,19 +31,11 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value;
 }
 
-std::optional<int> ReadWhole(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<OneOffPayment> ReadLump(std::string_view text) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    const std::optional<int> number = ReadWhole(text.substr(0, colon));
+    const std::optional<int> number = ReadInteger(text.substr(0, colon));
     const std::optional<double> amount = ReadNumber(text.substr(colon + 1));
     if (!number || !amount)
         return std::nullopt;
@@ -56,7 +49,7 @@ std::string TakeScheduleOption(std::string_view name, std::string_view value, Co
     const std::string bad =
         "--" + std::string(name) + ": not a valid value: '" + std::string(value) + "'";
     if (name == "months" || name == "extra-month") {
-        const std::optional<int> whole = ReadWhole(value);
+        const std::optional<int> whole = ReadInteger(value);
         if (!whole)
             return bad;
         (name == "months" ? loan.Months : loan.ExtraMonth) = *whole;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace zentavo {
 namespace {
@@ -62,6 +63,31 @@ TEST(NumericValue, HugeAndTinyMagnitudesStayFinite) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+// Only a text that is exactly a whole number reads: no blank, sign "+", fraction or overflow.
+TEST(ReadInteger, TakesOnlyTheWholeText) {
+    struct Reading {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Reading cases[] = {
+        {"12", 12},
+        {"007", 7},
+        {"-3", -3},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"+5", std::nullopt},
+        {"12a", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const Reading& c : cases) {
+        EXPECT_EQ(ReadInteger(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
