@@ -10,11 +10,6 @@
 namespace zentavo {
 namespace {
 
-bool IsRealDate(const DateParts& date) {
-    const std::optional<DateParts> back = FromDayNumber(ToDayNumber(date));
-    return back && *back == date;
-}
-
 // A whole number typed into a field: the field's number, which must have no fraction.
 std::optional<int> WholeNumber(std::string_view text) {
     const double value = NumericValue(text);
@@ -30,17 +25,15 @@ std::string Picture(double value, std::string_view picture) {
 }  // namespace
 
 std::optional<DateParts> ReadIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    // Exactly YYYY-MM-DD; the field's reader also takes blanks around it and one-digit parts.
+    if (text.size() != 10)
         return std::nullopt;
-    const std::optional<int> year = ReadInteger(text.substr(0, 4));
-    const std::optional<int> month = ReadInteger(text.substr(5, 2));
-    const std::optional<int> day = ReadInteger(text.substr(8, 2));
-    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1)
-        return std::nullopt;
-    const DateParts date{*month, *day, *year};
-    if (!IsRealDate(date))
-        return std::nullopt;
-    return date;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : (text[i] < '0' || text[i] > '9'))
+            return std::nullopt;
+    }
+    return ReadTypedDate(text);
 }
 
 std::string FirstOfNextMonthText(const DateParts& today) {

@@ -17,8 +17,9 @@ namespace zentavo {
 inline constexpr int ExtraLoanFieldCount = 8;
 inline constexpr int FirstPaymentDateField = 8;  // 1-based
 
-// YYYY-MM-DD only, a real date (the command line's form). The date field reads dates as
-// every typed date field does (ReadTypedDate) and shows them as FormatTypedDate writes them.
+// YYYY-MM-DD only, a real date from year 1 on as the date field takes it (the command line's
+// form). The date field reads dates as every typed date field does (ReadTypedDate) and shows
+// them as FormatTypedDate writes them.
 std::optional<DateParts> ReadIsoDate(std::string_view text);
 
 // The date field's starting text: the first day of the month after `today`.

@@ -32,7 +32,17 @@ TEST(ExtraLoanInput, PaymentDatesInBothForms) {
     for (const Case& c : cases) {
         EXPECT_EQ(ReadTypedDate(c.text), c.date) << c.text;
     }
-    EXPECT_EQ(ReadIsoDate("01/15/2027"), std::nullopt);
+    // The command line's form is YYYY-MM-DD exactly, of a day that exists in year 1 or later.
+    const Case isoCases[] = {
+        {"2027-01-15", DateParts{1, 15, 2027}}, {"2024-02-29", DateParts{2, 29, 2024}},
+        {"01/15/2027", std::nullopt},           {"2027-1-15", std::nullopt},
+        {" 2027-01-15", std::nullopt},          {"2027-01-1 ", std::nullopt},
+        {"2027-02-29", std::nullopt},           {"2027-00-10", std::nullopt},
+        {"0000-01-01", std::nullopt},           {"-027-01-01", std::nullopt},
+    };
+    for (const Case& c : isoCases) {
+        EXPECT_EQ(ReadIsoDate(c.text), c.date) << c.text;
+    }
     EXPECT_EQ(FormatTypedDate(DateParts{3, 5, 2027}), "03/05/2027");
     EXPECT_EQ(FirstOfNextMonthText(DateParts{12, 13, 2026}), "01/01/2027");
     EXPECT_EQ(FirstOfNextMonthText(DateParts{1, 31, 2027}), "02/01/2027");
